@@ -1,0 +1,40 @@
+#include "failure.h"
+
+#include <QtGlobal>
+
+namespace {
+FailureReporter& Reporter()
+{
+    static FailureReporter reporter = [](const QString& text) { qWarning("%s", qPrintable(text)); };
+    return reporter;
+}
+} // namespace
+
+Failure::Failure(const QString& text) : std::runtime_error(text.toStdString()) {}
+
+QString Failure::Text() const
+{
+    return QString::fromStdString(what());
+}
+
+void Dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        Reporter()(QString::fromUtf8(failure.what()));
+    }
+}
+
+FailureReporter SetFailureReporter(FailureReporter reporter)
+{
+    std::swap(Reporter(), reporter);
+    return reporter;
+}
+
+QString ErrorBoxText(const QString& failureText)
+{
+    if (!failureText.isEmpty() && failureText.back() > QLatin1Char('.'))
+        return failureText + QLatin1Char('.');
+    return failureText;
+}

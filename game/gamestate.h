@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Direction codes of a mover.
+enum DirCode : std::int32_t { DirNone = 0, DirDown = 1, DirUp = 2, DirLeft = 3, DirRight = 4 };
+
+// One obstacle: its top-left pixel and its direction code.
+struct Mover {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::int32_t Dir = DirNone;
+};
+
+// Indices into GameState::Movers.
+enum MoverIndex { H1, H2, H3, H4, H5, H6, HV1, HV2, MoverCount };
+
+// The one record of game data for the whole run; all zero at start.
+struct GameState {
+    bool Running = false;
+    std::int32_t Elapsed = 0;
+    std::int32_t ClockMin = 0;
+    std::int32_t ClockSec = 0;
+    std::int32_t PlayerX = 0;
+    std::int32_t PlayerY = 0;
+    std::array<Mover, MoverCount> Movers{};
+    QList<QByteArray> Highscores; // 8-bit text lines, top of the table first
+    QString SongPath;
+    std::int32_t SongIndex = 0;
+};

@@ -1,0 +1,11 @@
+#include "waitms.h"
+
+void WaitMs(TimeSource& time, std::int32_t ms)
+{
+    const std::uint32_t start = time.TickCount();
+    std::uint32_t now = 0;
+    do {
+        now = time.TickCount();
+        time.ProcessMessages();
+    } while (static_cast<std::int32_t>(now - start) < ms);
+}
