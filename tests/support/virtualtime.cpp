@@ -58,7 +58,8 @@ std::unique_ptr<TimerSlot> VirtualTime::CreateTimer(std::function<void()> due)
 
 void VirtualTime::Advance(std::int64_t ms)
 {
-    for (std::int64_t i = 0; i < ms; ++i) {
+    const std::int64_t until = now_ + ms;
+    while (now_ < until) {
         if (QCoreApplication::instance())
             QCoreApplication::sendPostedEvents();
         StepOneMillisecond();

@@ -1,0 +1,278 @@
+#include "game.h"
+
+#include "crashsounds.h"
+#include "gamescreen.h"
+#include "moverstep.h"
+
+#include "waitms.h"
+
+#include <QString>
+
+#include <chrono>
+#include <random>
+
+namespace {
+
+constexpr int PlayerSide = 20;
+constexpr int Step = 5;
+
+enum ArrowKey { KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40 };
+
+struct Level {
+    std::int32_t elapsed;
+    const char* caption;
+    Ticker Game::*ticker;
+    Colour colour; // NoColour: the colour stays
+};
+
+constexpr Level LevelSchedule[] = {
+    {10, "Stufe 2", &Game::THV1, NoColour},
+    {20, "Stufe 3", &Game::TH3, NoColour},
+    {30, "Stufe 4", &Game::THV2, clYellow},
+    {40, "Stufe 5", &Game::TH4, NoColour},
+    {50, "Stufe 6", &Game::TH5, NoColour},
+    {60, "Stufe 7", &Game::TH6, clRed},
+};
+
+QString TwoDigits(std::int32_t value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+Game::Game(TimeSource& time, GameScreen& screen, CrashSounds& sounds, SeedSource seeds)
+    : time_(time), screen_(screen), sounds_(sounds), seeds_(std::move(seeds)),
+      TLi(time, 50, false, [this] { TLiTimer(); }),
+      TOb(time, 50, false, [this] { TObTimer(); }),
+      TUn(time, 50, false, [this] { TUnTimer(); }),
+      TRe(time, 50, false, [this] { TReTimer(); }),
+      TZeit(time, 1000, false, [this] { TZeitTimer(); }),
+      TH1(time, 40, true, [this] { ObstacleTimer(H1); }),
+      TH2(time, 30, true, [this] { ObstacleTimer(H2); }),
+      TRi(time, 1000, true, [this] { TRiTimer(); }),
+      TH3(time, 20, true, [this] { ObstacleTimer(H3); }),
+      THV1(time, 100, false, [this] { THV1Timer(); }),
+      THV2(time, 250, false, [this] { THV2Timer(); }),
+      TH4(time, 20, true, [this] { ObstacleTimer(H4); }),
+      TH5(time, 15, false, [this] { ObstacleTimer(H5); }),
+      TH6(time, 15, false, [this] { ObstacleTimer(H6); })
+{
+}
+
+void Game::DrawWalls()
+{
+    field_.DrawBox(0, 0, 20, 400, clGray, clGray);
+    field_.DrawBox(680, 0, 700, 400, clGray, clGray);
+    field_.DrawBox(0, 350, 700, 400, clGray, clGray);
+    field_.DrawBox(0, 0, 700, 50, clGray, clGray);
+}
+
+void Game::PlaceObstacles()
+{
+    auto& m = state_.Movers;
+    m[H1] = {500, 300, DirNone};
+    m[H2] = {200, 300, DirNone};
+    m[H3] = {100, 300, DirNone};
+    m[H4] = {360, 300, DirNone};
+}
+
+void Game::BStartClick()
+{
+    state_.Running = true;
+    TZeit.SetEnabled(true);
+    state_.PlayerX = 100;
+    state_.PlayerY = 200;
+    field_.DrawBox(100, 200, 120, 220, clBlack, clGreen);
+    TH1.SetEnabled(true);
+    for (MoverIndex index : {H1, H2, H3, H4})
+        EraseMover(index);
+    StartMoverPlaces();
+    sounds_.Prepare();
+    TH3.SetEnabled(false);
+    TH4.SetEnabled(false);
+    screen_.HideStartButton();
+    screen_.EnableRestartButton();
+    screen_.SetLevelCaption(QStringLiteral("Stufe 1"));
+}
+
+void Game::StartMoverPlaces()
+{
+    auto& m = state_.Movers;
+    m[H1] = {500, 250, DirDown};
+    m[H2] = {400, 250, DirUp};
+    m[H3] = {300, 250, DirRight};
+    m[H4] = {360, 250, DirRight};
+    m[H5] = {340, 280, DirDown};
+    m[H6] = {340, 280, DirUp};
+    m[HV1].X = 600;
+    m[HV1].Y = 150;
+    m[HV2].X = 60;
+    m[HV2].Y = 300;
+}
+
+void Game::BBNeuClick()
+{
+    state_.Elapsed = 0;
+    screen_.ReleaseRestartButtonFocus();
+    state_.Running = true;
+    state_.ClockMin = 0;
+    state_.ClockSec = 0;
+    TH1.SetEnabled(true);
+    TH2.SetEnabled(true);
+    TRi.SetEnabled(true);
+    screen_.SetClockCaption(QStringLiteral("00:00"));
+    screen_.RefreshHighscoreList();
+    for (int index = 0; index < MoverCount; ++index)
+        EraseMover(static_cast<MoverIndex>(index));
+    screen_.SetLevelColour(clBlack);
+    screen_.SetLevelCaption(QStringLiteral("Stufe 1"));
+    WaitMs(time_, 1000);
+    for (Ticker* ticker : {&TH3, &TH4, &TH5, &TH6, &THV1, &THV2})
+        ticker->SetEnabled(false);
+}
+
+void Game::EraseMover(MoverIndex index)
+{
+    const Mover& m = state_.Movers[index];
+    const int s = MoverShapes[index].Size;
+    field_.DrawBox(m.X, m.Y, m.X + s, m.Y + s, clWhite, clWhite);
+}
+
+void Game::TZeitTimer()
+{
+    if (!state_.Running) {
+        TZeit.SetEnabled(false);
+        return;
+    }
+    ++state_.Elapsed;
+    if (state_.ClockSec == 59) {
+        state_.ClockSec = 0;
+        ++state_.ClockMin;
+    } else {
+        ++state_.ClockSec;
+    }
+    screen_.SetClockCaption(TwoDigits(state_.ClockMin) + QLatin1Char(':') + TwoDigits(state_.ClockSec));
+    for (const Level& level : LevelSchedule) {
+        if (state_.Elapsed != level.elapsed)
+            continue;
+        (this->*level.ticker).SetEnabled(true);
+        if (level.colour != NoColour)
+            screen_.SetLevelColour(level.colour);
+        screen_.SetLevelCaption(QString::fromLatin1(level.caption));
+    }
+}
+
+void Game::GameOver()
+{
+    field_.DrawBox(state_.PlayerX, state_.PlayerY, state_.PlayerX + PlayerSide, state_.PlayerY + PlayerSide,
+                   clWhite, clRed);
+    for (Ticker* ticker : {&TLi, &TRe, &TOb, &TUn, &TH1, &TH2, &TH3, &TH4, &TH5, &TH6, &TZeit, &TRi, &THV1, &THV2})
+        ticker->SetEnabled(false);
+    state_.Running = false;
+    screen_.ShowScoreDialog();
+    screen_.SetScoreCaption(QString::number(state_.Elapsed));
+    sounds_.Play(state_.Elapsed);
+    screen_.FocusNameField();
+}
+
+Ticker* Game::ArrowTicker(int key)
+{
+    switch (key) {
+    case KeyLeft:
+        return &TLi;
+    case KeyRight:
+        return &TRe;
+    case KeyUp:
+        return &TOb;
+    case KeyDown:
+        return &TUn;
+    default:
+        return nullptr;
+    }
+}
+
+void Game::ArrowKeyDown(int key)
+{
+    if (Ticker* ticker = ArrowTicker(key); ticker && state_.Running)
+        ticker->SetEnabled(true);
+}
+
+void Game::ArrowKeyUp(int key)
+{
+    if (Ticker* ticker = ArrowTicker(key); ticker && state_.Running)
+        ticker->SetEnabled(false);
+}
+
+void Game::TLiTimer()
+{
+    PlayerStep(-Step, 0);
+}
+
+void Game::TObTimer()
+{
+    PlayerStep(0, -Step);
+}
+
+void Game::TReTimer()
+{
+    PlayerStep(Step, 0);
+}
+
+void Game::TUnTimer()
+{
+    PlayerStep(0, Step);
+}
+
+// The probe line lies directly beside the side the square moves towards; any
+// gray on it ends the game, once per gray pixel.
+void Game::PlayerStep(int dx, int dy)
+{
+    const int x = state_.PlayerX;
+    const int y = state_.PlayerY;
+    const int probeX = dx < 0 ? x - 1 : x + PlayerSide;
+    const int probeY = dy < 0 ? y - 1 : y + PlayerSide;
+    for (int offset = 0; offset < PlayerSide; ++offset) {
+        const Colour pixel = dx != 0 ? field_.PixelAt(probeX, y + offset) : field_.PixelAt(x + offset, probeY);
+        if (pixel == clGray)
+            GameOver();
+    }
+    if (state_.Running) {
+        field_.DrawBox(x, y, x + PlayerSide, y + PlayerSide, clWhite, clWhite);
+        state_.PlayerX += dx;
+        state_.PlayerY += dy;
+        field_.DrawBox(state_.PlayerX, state_.PlayerY, state_.PlayerX + PlayerSide, state_.PlayerY + PlayerSide,
+                       clBlack, clGreen);
+    }
+    TZeit.SetEnabled(true);
+}
+
+void Game::ObstacleTimer(MoverIndex index)
+{
+    MoverStep(field_, state_.Movers[index], MoverShapes[index], [this] { GameOver(); });
+}
+
+void Game::THV1Timer()
+{
+    SteerHV1(state_.Movers[HV1], state_.PlayerX, state_.PlayerY);
+    ObstacleTimer(HV1);
+}
+
+void Game::THV2Timer()
+{
+    SteerHV2(state_.Movers[HV2], state_.PlayerX, state_.PlayerY);
+    ObstacleTimer(HV2);
+}
+
+void Game::TRiTimer()
+{
+    std::mt19937 generator(seeds_());
+    std::uniform_int_distribution<std::int32_t> direction(DirDown, DirRight);
+    for (MoverIndex index : {H1, H2, H3, H4, H5})
+        state_.Movers[index].Dir = direction(generator);
+}
+
+std::uint32_t Game::ClockSeed()
+{
+    return static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}

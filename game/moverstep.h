@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gamestate.h"
+#include "movershape.h"
+
+#include <functional>
+
+class Playfield;
+
+// One step of an obstacle: bounce scan, crash scan, erase, move 5, draw.
+// `gameOver` is called for every black pixel on the leading line.
+void MoverStep(Playfield& field, Mover& mover, const MoverShape& shape, const std::function<void()>& gameOver);
+
+// The chasers' steering: the last test that holds wins.
+void SteerHV1(Mover& mover, std::int32_t playerX, std::int32_t playerY);
+void SteerHV2(Mover& mover, std::int32_t playerX, std::int32_t playerY);
