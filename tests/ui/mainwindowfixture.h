@@ -1,0 +1,53 @@
+#pragma once
+
+#include "fakescreen.h"
+#include "quelltext.h"
+#include "unit2.h"
+#include "virtualtime.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The real main window and score dialog on virtual time, started in an empty
+// working folder, shown and active so that keys travel the real way.
+struct MainWindowFixture {
+    QTemporaryDir folder;
+    QString previousFolder = QDir::currentPath();
+    VirtualTime time;
+    FakeCrashSounds sounds;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+
+    MainWindowFixture()
+    {
+        QDir::setCurrent(folder.path());
+        form1 = std::make_unique<TForm1>(time, sounds);
+        form2 = std::make_unique<TForm2>(*form1);
+        form1->SetScoreDialog(form2.get());
+        form1->show();
+        form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+    }
+
+    ~MainWindowFixture()
+    {
+        form2.reset();
+        form1.reset();
+        QDir::setCurrent(previousFolder);
+    }
+
+    // A key as the window system delivers it: to whatever holds the focus.
+    void Key(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form1.get();
+        QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(target, &event);
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { Key(QEvent::KeyPress, key, modifiers); }
+    void Release(Qt::Key key) { Key(QEvent::KeyRelease, key); }
+};

@@ -1,0 +1,211 @@
+#include "apptitle.h"
+#include "mainwindowfixture.h"
+#include "playfieldview.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void applicationTitle_data();
+    void applicationTitle();
+    void windowAtStartUp();
+    void controlTable_data();
+    void controlTable();
+    void labelsAtStartUp();
+    void tickerTable();
+    void clickingTheListGivesTheFocusBack();
+    void focusedButtonTakesEnterAndArrows();
+    void escapeQuitsWherever_data();
+    void escapeQuitsWherever();
+    void autoRepeatIsFolded();
+};
+
+void TestMainWindow::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("first letter kept") << "/usr/games/brambleknot" << "brambleknot";
+    QTest::newRow("capital first letter") << "/home/ada/Brambleknot" << "Brambleknot";
+    QTest::newRow("upper case, dots") << "C:/Spiele/BRAMBLE.KNOT.EXE" << "Bramble";
+    QTest::newRow("dotted folder") << "/opt/a.b/Game" << "Game";
+    QTest::newRow("one letter") << "x" << "x";
+}
+
+void TestMainWindow::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitle(path), title);
+}
+
+void TestMainWindow::windowAtStartUp()
+{
+    MainWindowFixture f;
+    QCOMPARE(f.form1->windowTitle(), QStringLiteral("Brambleknot"));
+    QCOMPARE(f.form1->size(), QSize(854, 558));
+    QCOMPARE(f.form1->palette().color(QPalette::Window), QColor(0, 128, 0));
+    QVERIFY(!f.form2->isVisible());
+    QCOMPARE(f.form2->windowTitle(), QStringLiteral("Highscore?"));
+    QCOMPARE(QApplication::focusWidget(), f.form1.get());
+}
+
+void TestMainWindow::controlTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("BBNeu") << "BBNeu" << QRect(480, 472, 97, 25) << "Mehr Spass" << false;
+    QTest::newRow("BBAbbruch") << "BBAbbruch" << QRect(616, 472, 89, 25) << "Abbrechen" << true;
+    QTest::newRow("BStart") << "BStart" << QRect(80, 472, 345, 81) << "STARTE DEN SPASS" << true;
+    QTest::newRow("BZurueck") << "BZurueck" << QRect(96, 24, 25, 17) << "<" << true;
+    QTest::newRow("BVor") << "BVor" << QRect(128, 24, 25, 17) << ">" << true;
+    QTest::newRow("BPause") << "BPause" << QRect(8, 24, 81, 33) << "Musik Pause" << true;
+    QTest::newRow("BHilfeMP") << "BHilfeMP" << QRect(0, 0, 17, 17) << "?" << true;
+    QTest::newRow("BHilfeSpiel") << "BHilfeSpiel" << QRect(712, 64, 17, 17) << "?" << true;
+}
+
+void TestMainWindow::controlTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+    MainWindowFixture f;
+    const std::map<QString, QPushButton*> buttons = {
+        {"BBNeu", f.form1->BBNeu},       {"BBAbbruch", f.form1->BBAbbruch}, {"BStart", f.form1->BStart},
+        {"BZurueck", f.form1->BZurueck}, {"BVor", f.form1->BVor},           {"BPause", f.form1->BPause},
+        {"BHilfeMP", f.form1->BHilfeMP}, {"BHilfeSpiel", f.form1->BHilfeSpiel}};
+    QPushButton* button = buttons.at(name);
+    QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->text(), text);
+    QCOMPARE(button->isEnabled(), enabled);
+    QVERIFY(button->isVisible());
+    QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
+}
+
+void TestMainWindow::labelsAtStartUp()
+{
+    MainWindowFixture f;
+    QCOMPARE(f.form1->IH->geometry(), QRect(10, 68, 700, 400));
+    QCOMPARE(f.form1->LBAnzeige->geometry(), QRect(728, 64, 121, 401));
+    QCOMPARE(f.form1->LZeit->pos(), QPoint(656, 16));
+    QCOMPARE(f.form1->LZeit->text(), QStringLiteral("00:00"));
+    QCOMPARE(f.form1->LLevel->pos(), QPoint(656, 40));
+    QCOMPARE(f.form1->LLevel->text(), QStringLiteral("Stufe"));
+    QCOMPARE(f.form1->LLoop->pos(), QPoint(104, 40));
+    QCOMPARE(f.form1->LLoop->text(), QStringLiteral("Loop"));
+    QCOMPARE(f.form1->LLoop->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(f.form1->LSong->pos(), QPoint(160, 24));
+    // No high-score file in the folder: the three default lines, in order.
+    QCOMPARE(f.form1->LBAnzeige->count(), 3);
+    QCOMPARE(f.form1->LBAnzeige->item(0)->text(), QStringLiteral("00102     Vestro"));
+    QCOMPARE(f.form1->LBAnzeige->item(2)->text(), QStringLiteral("00024     Pendrix"));
+}
+
+void TestMainWindow::tickerTable()
+{
+    MainWindowFixture f;
+    Game& g = f.form1->GameModel();
+    const std::vector<std::tuple<const char*, Ticker*, int, bool>> table = {
+        {"TLi", &g.TLi, 50, false},   {"TOb", &g.TOb, 50, false},     {"TUn", &g.TUn, 50, false},
+        {"TRe", &g.TRe, 50, false},   {"TZeit", &g.TZeit, 1000, false}, {"TH1", &g.TH1, 40, true},
+        {"TH2", &g.TH2, 30, true},    {"TRi", &g.TRi, 1000, true},    {"TH3", &g.TH3, 20, true},
+        {"THV1", &g.THV1, 100, false}, {"THV2", &g.THV2, 250, false}, {"TH4", &g.TH4, 20, true},
+        {"TH5", &g.TH5, 15, false},   {"TH6", &g.TH6, 15, false}};
+    for (const auto& [name, ticker, interval, enabled] : table) {
+        QVERIFY2(ticker->Interval() == interval, name);
+        QVERIFY2(ticker->Enabled() == enabled, name);
+    }
+}
+
+void TestMainWindow::clickingTheListGivesTheFocusBack()
+{
+    MainWindowFixture f;
+    f.form1->BStart->click();
+    QVERIFY(f.form1->State().Running);
+    QTest::mouseClick(f.form1->LBAnzeige->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    QCOMPARE(QApplication::focusWidget(), f.form1.get());
+    QVERIFY(f.form1->LBAnzeige->isVisible());
+    f.Press(Qt::Key_Left);
+    QVERIFY(f.form1->GameModel().TLi.Enabled());
+}
+
+void TestMainWindow::focusedButtonTakesEnterAndArrows()
+{
+    MainWindowFixture f;
+    f.form1->BBAbbruch->setFocus();
+    f.Press(Qt::Key_Right); // next in tab order: the list, which gives the focus back
+    QCOMPARE(QApplication::focusWidget(), f.form1.get());
+
+    f.form1->BStart->setFocus();
+    f.Press(Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), f.form1->BZurueck);
+    f.Press(Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), f.form1->BStart);
+    f.Press(Qt::Key_Up); // back to the list, which gives the focus to the window
+    QCOMPARE(QApplication::focusWidget(), f.form1.get());
+
+    f.form1->BStart->setFocus();
+    f.Press(Qt::Key_Return);
+    QVERIFY(f.form1->State().Running);
+    QVERIFY(!f.form1->BStart->isVisible());
+    // While a control held the focus, the arrow keys did not reach the game.
+    QVERIFY(!f.form1->GameModel().TLi.Enabled());
+}
+
+void TestMainWindow::escapeQuitsWherever_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("window") << "window" << 0 << true;
+    QTest::newRow("button") << "BPause" << 0 << true;
+    QTest::newRow("keypad Esc") << "window" << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Shift+Esc") << "window" << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+Esc") << "BPause" << int(Qt::ControlModifier) << false;
+    QTest::newRow("Alt+Esc") << "window" << int(Qt::AltModifier) << false;
+}
+
+void TestMainWindow::escapeQuitsWherever()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, modifiers);
+    QFETCH(bool, quits);
+    MainWindowFixture f;
+    QSignalSpy closed(f.form1.get(), &TForm1::Closed);
+    if (focus == "BPause")
+        f.form1->BPause->setFocus();
+    f.Press(Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(closed.count(), quits ? 1 : 0);
+    QCOMPARE(f.form1->isVisible(), !quits);
+}
+
+// X11 reports a held key as release/press pairs marked as repeats. The game
+// must see one press, the repeats, and one release at the end: the square then
+// moves one step per 50 ms and stops at the real release.
+void TestMainWindow::autoRepeatIsFolded()
+{
+    MainWindowFixture f;
+    f.form1->BStart->click();
+    const std::int64_t start = f.time.Now();
+    f.Press(Qt::Key_Left);
+    for (int i = 0; i < 15; ++i) { // repeats every 33 ms for 495 ms
+        f.time.Advance(33);
+        f.Key(QEvent::KeyRelease, Qt::Key_Left, {}, true);
+        f.Key(QEvent::KeyPress, Qt::Key_Left, {}, true);
+    }
+    f.time.Advance(500 - (f.time.Now() - start));
+    QCOMPARE(f.form1->State().PlayerX, 100 - 10 * 5);
+    f.Release(Qt::Key_Left);
+    QVERIFY(!f.form1->GameModel().TLi.Enabled());
+    f.time.Advance(200);
+    QCOMPARE(f.form1->State().PlayerX, 50);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The application's title, the caption of every message box: the program
+// file's name without folder, cut at its first dot, first letter kept and
+// the rest in lower case.
+QString ApplicationTitle(const QString& programPath);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "colour.h"
+
+#include <QString>
+
+class QFont;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Small helpers that give Qt's controls the look and habits the window needs.
+
+QFont WindowFont();
+QFont DisplayFont(int pixelSize, bool bold);
+
+// A label that sizes itself to its text, as the window's labels do.
+QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, const QFont& font);
+void SetLabelCaption(QLabel* label, const QString& caption);
+void SetLabelColour(QLabel* label, Colour colour);
+
+// A push button that takes the focus only when clicked, never by Tab.
+QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height, const QString& text);

@@ -1,0 +1,11 @@
+#include "errorbox.h"
+
+#include "failure.h"
+
+#include <QMessageBox>
+
+void ShowErrorBox(const QString& title, const QString& failureText)
+{
+    QMessageBox box(QMessageBox::Critical, title, ErrorBoxText(failureText), QMessageBox::Ok);
+    box.exec();
+}

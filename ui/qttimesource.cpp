@@ -1,0 +1,25 @@
+#include "qttimesource.h"
+
+#include "qttimerslot.h"
+
+#include <QCoreApplication>
+
+QtTimeSource::QtTimeSource()
+{
+    clock_.start();
+}
+
+std::uint32_t QtTimeSource::TickCount()
+{
+    return static_cast<std::uint32_t>(clock_.msecsSinceReference());
+}
+
+void QtTimeSource::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+std::unique_ptr<TimerSlot> QtTimeSource::CreateTimer(std::function<void()> due)
+{
+    return std::make_unique<QtTimerSlot>(std::move(due));
+}

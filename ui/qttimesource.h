@@ -1,0 +1,18 @@
+#pragma once
+
+#include "timesource.h"
+
+#include <QElapsedTimer>
+
+// Real time: Qt's precise timers, the monotonic clock and the event loop.
+class QtTimeSource : public TimeSource {
+public:
+    QtTimeSource();
+
+    std::uint32_t TickCount() override;
+    void ProcessMessages() override;
+    std::unique_ptr<TimerSlot> CreateTimer(std::function<void()> due) override;
+
+private:
+    QElapsedTimer clock_;
+};

@@ -1,0 +1,293 @@
+#include "quelltext.h"
+
+#include "controls.h"
+#include "failure.h"
+#include "playfieldview.h"
+#include "ansicodec.h"
+#include "highscores.h"
+#include "unit2.h"
+#include "virtualkey.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+constexpr int ClientWidth = 854;
+constexpr int ClientHeight = 558;
+
+bool WithoutShiftCtrlAlt(const QKeyEvent& key)
+{
+    return !(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+TForm1::TForm1(TimeSource& time, CrashSounds& sounds) : game_(time, *this, sounds)
+{
+    setWindowTitle(QStringLiteral("Brambleknot"));
+    move(214, 300);
+    resize(ClientWidth, ClientHeight);
+    setFont(WindowFont());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor::fromRgb(clGreen));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    CreateControls();
+    ConnectHandlers();
+    FormCreate();
+}
+
+void TForm1::CreateControls()
+{
+    IH = new PlayfieldView(game_.Field(), this);
+    IH->move(10, 68);
+    LZeit = MakeLabel(this, 656, 16, QStringLiteral("00:00"), DisplayFont(24, false));
+    LSong = MakeLabel(this, 160, 24, QStringLiteral("LSong"), DisplayFont(19, false));
+    LLoop = MakeLabel(this, 104, 40, QStringLiteral("Loop"), DisplayFont(16, true));
+    SetLabelColour(LLoop, clRed);
+    LLevel = MakeLabel(this, 656, 40, QStringLiteral("LLevel"), DisplayFont(19, true));
+
+    BBNeu = MakeButton(this, 480, 472, 97, 25, QStringLiteral("Mehr Spass"));
+    BBNeu->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    BBNeu->setEnabled(false);
+    BBAbbruch = MakeButton(this, 616, 472, 89, 25, QStringLiteral("Abbrechen"));
+    BBAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+
+    LBAnzeige = new QListWidget(this);
+    LBAnzeige->setGeometry(728, 64, 121, 401);
+    LBAnzeige->setFocusPolicy(Qt::ClickFocus);
+    LBAnzeige->setUniformItemSizes(true);
+    LBAnzeige->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; padding: 0px; }"));
+
+    BStart = MakeButton(this, 80, 472, 345, 81, QStringLiteral("STARTE DEN SPASS"));
+    QFont startFont(QStringLiteral("Leckerli One"));
+    startFont.setPixelSize(24);
+    startFont.setBold(true);
+    BStart->setFont(startFont);
+    QPalette startPalette = BStart->palette();
+    startPalette.setColor(QPalette::ButtonText, QColor::fromRgb(clRed));
+    BStart->setPalette(startPalette);
+
+    BZurueck = MakeButton(this, 96, 24, 25, 17, QStringLiteral("<"));
+    BVor = MakeButton(this, 128, 24, 25, 17, QStringLiteral(">"));
+    BPause = MakeButton(this, 8, 24, 81, 33, QStringLiteral("Musik Pause"));
+    BHilfeMP = MakeButton(this, 0, 0, 17, 17, QStringLiteral("?"));
+    BHilfeSpiel = MakeButton(this, 712, 64, 17, 17, QStringLiteral("?"));
+
+    // The order in which the arrow keys move the focus between controls.
+    tabOrder_ = {BBNeu, BBAbbruch, LBAnzeige, BStart, BZurueck, BVor, BPause, BHilfeMP, BHilfeSpiel};
+    installEventFilter(this);
+    for (QWidget* control : tabOrder_)
+        control->installEventFilter(this);
+}
+
+void TForm1::ConnectHandlers()
+{
+    OnClick(BStart, [this] { game_.BStartClick(); });
+    OnClick(BBNeu, [this] { game_.BBNeuClick(); });
+    OnClick(BBAbbruch, [this] { BBAbbruchClick(); });
+}
+
+void TForm1::OnClick(QPushButton* button, std::function<void()> handler)
+{
+    connect(button, &QPushButton::clicked, this, [handler = std::move(handler)] { Dispatch(handler); });
+}
+
+void TForm1::FormCreate()
+{
+    game_.DrawWalls();
+    game_.PlaceObstacles();
+    HighscoreFileName = QStringLiteral("Highscores.dat");
+    Dispatch([this] {
+        LoadHighscores(game_.State().Highscores, HighscoreFileName);
+        RefreshHighscoreList();
+        SetLabelCaption(LLevel, QStringLiteral("Stufe"));
+    });
+}
+
+void TForm1::RefreshHighscoreList()
+{
+    LBAnzeige->clear();
+    for (const QByteArray& line : game_.State().Highscores)
+        LBAnzeige->addItem(FromAnsi(line));
+}
+
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers)
+{
+    game_.ArrowKeyDown(key);
+}
+
+void TForm1::FormKeyUp(int key)
+{
+    game_.ArrowKeyUp(key);
+}
+
+void TForm1::BBAbbruchClick()
+{
+    close();
+}
+
+void TForm1::LBAnzeigeEnter()
+{
+    ReleaseFocus(LBAnzeige);
+}
+
+// Hiding a control that holds the focus gives it back to the window itself;
+// showing it again does not take it back.
+void TForm1::ReleaseFocus(QWidget* control)
+{
+    control->hide();
+    if (!focusWidget() || !focusWidget()->isVisible())
+        setFocus(Qt::OtherFocusReason);
+    control->show();
+}
+
+bool TForm1::WindowHoldsFocus() const
+{
+    return !focusWidget() || focusWidget() == this;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (!WindowHoldsFocus())
+        return;
+    const int key = VirtualKeyCode(*event);
+    const Qt::KeyboardModifiers shift = event->modifiers();
+    Dispatch([this, key, shift] { FormKeyDown(key, shift); });
+}
+
+// On X11 a held key repeats as release and press pairs; the game hears the
+// repeated presses and only the real release.
+void TForm1::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat() || !WindowHoldsFocus())
+        return;
+    const int key = VirtualKeyCode(*event);
+    Dispatch([this, key] { FormKeyUp(key); });
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!focusWidget())
+        setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit Closed();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched == LBAnzeige) {
+        Dispatch([this] { LBAnzeigeEnter(); });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() == Qt::Key_Escape && WithoutShiftCtrlAlt(key)) {
+        BBAbbruch->click();
+        return true;
+    }
+    if (watched == this)
+        return false;
+    return HandleControlKey(static_cast<QWidget*>(watched), key);
+}
+
+// A focused button is clicked by Enter or Space; arrows move the focus on.
+bool TForm1::HandleControlKey(QWidget* control, const QKeyEvent& key)
+{
+    auto* button = qobject_cast<QPushButton*>(control);
+    if (!button)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button->click();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        MoveFocusInTabOrder(control, false);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        MoveFocusInTabOrder(control, true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::MoveFocusInTabOrder(QWidget* from, bool forward)
+{
+    const auto count = static_cast<int>(tabOrder_.size());
+    const auto at = static_cast<int>(std::find(tabOrder_.begin(), tabOrder_.end(), from) - tabOrder_.begin());
+    for (int i = 1; i < count; ++i) {
+        QWidget* next = tabOrder_[(at + (forward ? i : count - i)) % count];
+        if (next->isVisible() && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TForm1::SetClockCaption(const QString& caption)
+{
+    SetLabelCaption(LZeit, caption);
+}
+
+void TForm1::SetLevelCaption(const QString& caption)
+{
+    SetLabelCaption(LLevel, caption);
+}
+
+void TForm1::SetLevelColour(Colour colour)
+{
+    SetLabelColour(LLevel, colour);
+}
+
+void TForm1::HideStartButton()
+{
+    BStart->hide();
+}
+
+void TForm1::EnableRestartButton()
+{
+    BBNeu->setEnabled(true);
+}
+
+// Disabling a focused control gives the focus back to the window.
+void TForm1::ReleaseRestartButtonFocus()
+{
+    if (BBNeu->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    BBNeu->setEnabled(false);
+    BBNeu->setEnabled(true);
+}
+
+void TForm1::ShowScoreDialog()
+{
+    form2_->show();
+}
+
+void TForm1::SetScoreCaption(const QString& caption)
+{
+    SetLabelCaption(form2_->LScore, caption);
+}
+
+void TForm1::FocusNameField()
+{
+    form2_->activateWindow();
+    form2_->EName->setFocus(Qt::OtherFocusReason);
+}

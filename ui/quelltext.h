@@ -1,0 +1,86 @@
+#pragma once
+
+#include "game.h"
+#include "gamescreen.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class CrashSounds;
+class PlayfieldView;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TForm2;
+class TimeSource;
+
+// The main window: the arena image, the labels, the buttons, the high-score
+// list, and the routing of keys and clicks into the game.
+class TForm1 : public QWidget, private GameScreen {
+    Q_OBJECT
+public:
+    TForm1(TimeSource& time, CrashSounds& sounds);
+
+    void SetScoreDialog(TForm2* dialog) { form2_ = dialog; }
+
+    Game& GameModel() { return game_; }
+    GameState& State() { return game_.State(); }
+
+    void FormCreate();
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void FormKeyUp(int key);
+    void BBAbbruchClick();
+    void LBAnzeigeEnter();
+    void ReleaseFocus(QWidget* control);
+    void RefreshHighscoreList() override;
+
+    QString HighscoreFileName;
+
+    PlayfieldView* IH;
+    QLabel* LZeit;
+    QLabel* LSong;
+    QLabel* LLoop;
+    QLabel* LLevel;
+    QPushButton* BBNeu;
+    QPushButton* BBAbbruch;
+    QListWidget* LBAnzeige;
+    QPushButton* BStart;
+    QPushButton* BZurueck;
+    QPushButton* BVor;
+    QPushButton* BPause;
+    QPushButton* BHilfeMP;
+    QPushButton* BHilfeSpiel;
+
+signals:
+    void Closed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+    void OnClick(QPushButton* button, std::function<void()> handler);
+    bool HandleControlKey(QWidget* control, const QKeyEvent& key);
+    void MoveFocusInTabOrder(QWidget* from, bool forward);
+    bool WindowHoldsFocus() const;
+
+    void SetClockCaption(const QString& caption) override;
+    void SetLevelCaption(const QString& caption) override;
+    void SetLevelColour(Colour colour) override;
+    void HideStartButton() override;
+    void EnableRestartButton() override;
+    void ReleaseRestartButtonFocus() override;
+    void ShowScoreDialog() override;
+    void SetScoreCaption(const QString& caption) override;
+    void FocusNameField() override;
+
+    Game game_;
+    TForm2* form2_ = nullptr;
+    std::vector<QWidget*> tabOrder_;
+};

@@ -1,0 +1,80 @@
+#include "unit2.h"
+
+#include "controls.h"
+#include "failure.h"
+#include "highscores.h"
+#include "quelltext.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+TForm2::TForm2(TForm1& form1) : QWidget(&form1, Qt::Window), form1_(form1)
+{
+    setWindowTitle(QStringLiteral("Highscore?"));
+    move(52, 262);
+    resize(301, 177);
+    setFont(WindowFont());
+
+    Label2 = MakeLabel(this, 64, 16, QStringLiteral("Der Score = Die überlebten Sekunden"), WindowFont());
+    Label1 = MakeLabel(this, 24, 32, QStringLiteral("Du Hast einen Score von:"), WindowFont());
+    LScore = MakeLabel(this, 152, 32, QString(), WindowFont());
+    EName = new QLineEdit(this);
+    EName->setGeometry(104, 72, 137, 21);
+    BBSpeichern = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Speichern"), this);
+    BBSpeichern->setGeometry(8, 64, 81, 33);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    BitBtn1->setGeometry(112, 96, 113, 41);
+    setTabOrder(EName, BitBtn1);
+    setTabOrder(BitBtn1, BBSpeichern);
+
+    connect(BBSpeichern, &QPushButton::clicked, this, [this] { Dispatch([this] { BBSpeichernClick(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Dispatch([this] { BitBtn1Click(); }); });
+}
+
+void TForm2::BBSpeichernClick()
+{
+    hide();
+    GameState& state = form1_.State();
+    AddHighscore(state.Highscores, form1_.HighscoreFileName, EName->text(), state.Elapsed, ' ', 5, 5);
+    form1_.RefreshHighscoreList();
+    FocusRestartButton();
+    EName->clear();
+}
+
+void TForm2::BitBtn1Click()
+{
+    hide();
+    FocusRestartButton();
+    EName->clear();
+}
+
+void TForm2::FocusRestartButton()
+{
+    form1_.activateWindow();
+    form1_.BBNeu->setFocus(Qt::OtherFocusReason);
+}
+
+// Enter clicks the focused button, or "Speichern" from the name field; Esc
+// cancels wherever the focus is. Neither acts with Shift, Ctrl or Alt held.
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return QWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        BitBtn1->click();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
+            focused->click();
+        else
+            BBSpeichern->click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QKeyEvent;
+
+// The key's code as the game's handlers know keys: 37–40 for the arrows,
+// the upper-case letter's code for letters, 32 for Space; 0 for the rest.
+int VirtualKeyCode(const QKeyEvent& event);
