@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The lines a game starts with when there is no high-score file yet.
+QList<QByteArray> DefaultHighscores();
+
+// Fills `table` from the file, or with the default lines when no file (or a
+// directory) of that name exists; nothing is written. Throws Failure when the
+// file exists but cannot be read; the table is then left empty.
+void LoadHighscores(QList<QByteArray>& table, const QString& fileName);
+
+// Adds the line for `name` and `score` (see HighscoreLine), sorts the table
+// descending and rewrites the file. A table of fewer than two lines or a pad
+// count below 1 changes nothing. When the writing fails, the table already
+// holds the new line and the Failure propagates.
+void AddHighscore(QList<QByteArray>& table, const QString& fileName, const QString& name,
+                  int score, char padChar, int padCount, int digitCount);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+// The text of the high-score file, split into table lines. A line ends at
+// CR LF, CR, LF or the end of the data (so LF CR is a line end and then an
+// empty line); a NUL ends the data; a line end at the very end adds no empty
+// line. Lines keep their bytes exactly.
+QList<QByteArray> ParseHighscoreLines(const QByteArray& text);
+
+// The file text for a table: every line followed by CR LF.
+QByteArray HighscoreFileText(const QList<QByteArray>& table);
