@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Small file helpers for the high-score tests; a missing file reads as empty.
+QByteArray ReadFileBytes(const QString& path);
+void WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// The file text a table should be saved as, spelled out independently of
+// the code under test.
+QByteArray CrLfLines(const QList<QByteArray>& lines);

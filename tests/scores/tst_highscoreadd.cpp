@@ -1,0 +1,192 @@
+#include "filebytes.h"
+#include "highscoreline.h"
+#include "highscores.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <climits>
+
+namespace {
+const QByteArrayList Defaults{"00102     Vestro", "00046     Ovo", "00024     Pendrix"};
+}
+
+class HighscoreAddTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void ordersTable_data();
+    void ordersTable();
+    void addsNothingToShortTable_data();
+    void addsNothingToShortTable();
+    void writesEveryLineWithCrLf();
+    void rewritesLfFileWithCrLf();
+    void buildsLine_data();
+    void buildsLine();
+
+private:
+    QLocale startLocale_;
+};
+
+void HighscoreAddTest::initTestCase()
+{
+    startLocale_ = QLocale();
+}
+
+void HighscoreAddTest::cleanup()
+{
+    QLocale::setDefault(startLocale_);
+}
+
+// The same table in the C locale and in German: both put digits before
+// letters and ignore letter case; only German sorts an umlaut with its letter.
+void HighscoreAddTest::ordersTable_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArrayList>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QByteArrayList>("after");
+
+    for (const QString& locale : {QStringLiteral("C"), QStringLiteral("de_DE")}) {
+        const auto row = [&locale](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(locale + ": " + name)) << locale;
+        };
+        row("57 on the defaults") << Defaults << "Mira" << 57
+            << QByteArrayList{"00102     Vestro", "00057     Mira", "00046     Ovo", "00024     Pendrix"};
+        row("Beta above alpha") << QByteArrayList{"00042     alpha", "00010     Zed"} << "Beta" << 42
+            << QByteArrayList{"00042     Beta", "00042     alpha", "00010     Zed"};
+        row("alpha below Beta") << QByteArrayList{"00042     Beta", "00010     Zed"} << "alpha" << 42
+            << QByteArrayList{"00042     Beta", "00042     alpha", "00010     Zed"};
+        row("line starting with a letter to the top") << QByteArrayList{"00102     Vestro", "Handarbeit"} << "Mira" << 5
+            << QByteArrayList{"Handarbeit", "00102     Vestro", "00005     Mira"};
+        row("empty lines to the bottom") << QByteArrayList{"00102     Vestro", "", "00046     Ovo", ""} << "Mira" << 57
+            << QByteArrayList{"00102     Vestro", "00057     Mira", "00046     Ovo", "", ""};
+        row("unsorted lines sorted") << QByteArrayList{"00001     Ovo", "00050     Vestro"} << "Mira" << 20
+            << QByteArrayList{"00050     Vestro", "00020     Mira", "00001     Ovo"};
+        row("the same line twice") << Defaults << "Ovo" << 46
+            << QByteArrayList{"00102     Vestro", "00046     Ovo", "00046     Ovo", "00024     Pendrix"};
+        row("score 0") << Defaults << "Nil" << 0
+            << QByteArrayList{"00102     Vestro", "00046     Ovo", "00024     Pendrix", "00000     Nil"};
+        row("empty name") << Defaults << "" << 12
+            << QByteArrayList{"00102     Vestro", "00046     Ovo", "00024     Pendrix", "00012     "};
+        row("six digits widen the field") << Defaults << "Ausdauer" << 123456
+            << QByteArrayList{"123456     Ausdauer", "00102     Vestro", "00046     Ovo", "00024     Pendrix"};
+    }
+    QTest::newRow("de_DE: umlaut sorts with its letter")
+        << QStringLiteral("de_DE") << QByteArrayList{"00042     Birne", "00010     Zed"} << QStringLiteral("Äpfel") << 42
+        << QByteArrayList{"00042     Birne", "00042     \xc4pfel", "00010     Zed"};
+}
+
+void HighscoreAddTest::ordersTable()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArrayList, before);
+    QFETCH(QString, name);
+    QFETCH(int, score);
+    QFETCH(QByteArrayList, after);
+    QLocale::setDefault(QLocale(locale));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Highscores.dat");
+    QByteArrayList table = before;
+
+    AddHighscore(table, path, name, score, ' ', 5, 5);
+
+    QCOMPARE(table, after);
+    QCOMPARE(ReadFileBytes(path), CrLfLines(after));
+}
+
+void HighscoreAddTest::addsNothingToShortTable_data()
+{
+    QTest::addColumn<QByteArrayList>("table");
+    QTest::addColumn<int>("padCount");
+
+    QTest::newRow("no lines") << QByteArrayList{} << 5;
+    QTest::newRow("one line") << QByteArrayList{"00007     Solo"} << 5;
+    QTest::newRow("pad count 0") << Defaults << 0;
+    QTest::newRow("negative pad count") << Defaults << -1;
+}
+
+void HighscoreAddTest::addsNothingToShortTable()
+{
+    QFETCH(QByteArrayList, table);
+    QFETCH(int, padCount);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Highscores.dat");
+    const QString absentPath = dir.filePath("Absent.dat");
+    WriteFileBytes(path, CrLfLines(table));
+    QByteArrayList changed = table;
+
+    AddHighscore(changed, path, "Mira", 57, ' ', padCount, 5);
+    AddHighscore(changed, absentPath, "Mira", 57, ' ', padCount, 5);
+
+    QCOMPARE(changed, table);
+    QCOMPARE(ReadFileBytes(path), CrLfLines(table));
+    QVERIFY(!QFileInfo::exists(absentPath));
+}
+
+void HighscoreAddTest::writesEveryLineWithCrLf()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Highscores.dat");
+    QByteArrayList table = Defaults;
+
+    AddHighscore(table, path, "Mira", 57, ' ', 5, 5);
+
+    QCOMPARE(ReadFileBytes(path),
+             QByteArray("00102     Vestro\r\n00057     Mira\r\n00046     Ovo\r\n00024     Pendrix\r\n"));
+}
+
+void HighscoreAddTest::rewritesLfFileWithCrLf()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Highscores.dat");
+    WriteFileBytes(path, "00050     A\n00040     B");
+    QByteArrayList table;
+    LoadHighscores(table, path);
+
+    AddHighscore(table, path, "C", 45, ' ', 5, 5);
+
+    QCOMPARE(ReadFileBytes(path), QByteArray("00050     A\r\n00045     C\r\n00040     B\r\n"));
+}
+
+void HighscoreAddTest::buildsLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<char>("padChar");
+    QTest::addColumn<int>("padCount");
+    QTest::addColumn<int>("digitCount");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("zero-filled") << "Vestro" << 102 << ' ' << 5 << 5 << QByteArray("00102     Vestro");
+    QTest::newRow("five digits as they are") << "X" << 99999 << ' ' << 5 << 5 << QByteArray("99999     X");
+    QTest::newRow("largest score widens") << "X" << INT_MAX << ' ' << 5 << 5 << QByteArray("2147483647     X");
+    QTest::newRow("negative score ends") << "X" << -5 << ' ' << 5 << 5 << QByteArray("000-5     X");
+    QTest::newRow("smallest score ends") << "X" << INT_MIN << ' ' << 5 << 5 << QByteArray("-2147483648     X");
+    QTest::newRow("other pad and counts") << "X" << 7 << '.' << 2 << 3 << QByteArray("007..X");
+    QTest::newRow("digit count 0") << "X" << 7 << ' ' << 1 << 0 << QByteArray("7 X");
+    QTest::newRow("name not trimmed") << "  a  " << 1 << ' ' << 5 << 5 << QByteArray("00001       a  ");
+    QTest::newRow("line breaks and NUL become spaces")
+        << QString("a\r\nb") + QChar(0) + "c" << 1 << ' ' << 5 << 5 << QByteArray("00001     a  b c");
+    QTest::newRow("Windows-1252") << "Jürgen €" << 1 << ' ' << 5 << 5 << QByteArray("00001     J\xfcrgen \x80");
+    QTest::newRow("foreign characters") << "Ωmega😀" << 1 << ' ' << 5 << 5 << QByteArray("00001     ?mega?");
+}
+
+void HighscoreAddTest::buildsLine()
+{
+    QFETCH(QString, name);
+    QFETCH(int, score);
+    QFETCH(char, padChar);
+    QFETCH(int, padCount);
+    QFETCH(int, digitCount);
+    QFETCH(QByteArray, line);
+    QCOMPARE(HighscoreLine(name, score, padChar, padCount, digitCount), line);
+}
+
+QTEST_GUILESS_MAIN(HighscoreAddTest)
+#include "tst_highscoreadd.moc"

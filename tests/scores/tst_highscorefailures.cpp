@@ -1,0 +1,190 @@
+#include "failure.h"
+#include "filebytes.h"
+#include "filesizelimit.h"
+#include "highscores.h"
+#include "unprivilegeduser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <functional>
+#include <memory>
+
+namespace {
+const QByteArrayList Defaults{"00102     Vestro", "00046     Ovo", "00024     Pendrix"};
+const QByteArrayList DefaultsWithMira{"00102     Vestro", "00057     Mira", "00046     Ovo", "00024     Pendrix"};
+const QString FileName = QStringLiteral("save/Highscores.dat");
+
+QString FailureText(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const Failure& failure) {
+        return failure.Text();
+    }
+    return QStringLiteral("(no failure)");
+}
+
+// The system's reasons, in whatever language the system speaks.
+QString PermissionDenied()
+{
+    return qt_error_string(EACCES);
+}
+
+QString IsADirectory()
+{
+    return qt_error_string(EISDIR);
+}
+
+QStringList FolderEntries()
+{
+    return QDir("save").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void SetMode(const QString& path, QFile::Permissions permissions)
+{
+    if (!QFile::setPermissions(path, permissions))
+        qFatal("cannot change the permissions of %s", qPrintable(path));
+}
+} // namespace
+
+// Every case works on "save/Highscores.dat", relative to a temporary working
+// directory, so the messages show that the name is resolved to a full path.
+class HighscoreFailureTest : public QObject {
+    Q_OBJECT
+
+public:
+    enum Setup { DirectoryOfThatName, ReadOnlyFile, ReadOnlyFolder };
+
+private slots:
+    void init();
+    void cleanup();
+    void loadUnreadableFileFails();
+    void loadDirectoryGivesDefaults();
+    void saveThatCannotCreateFails_data();
+    void saveThatCannotCreateFails();
+    void saveStoppedPartWayKeepsOldFile();
+
+private:
+    static void Prepare(Setup setup);
+
+    QString startDir_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void HighscoreFailureTest::init()
+{
+    startDir_ = QDir::currentPath();
+    dir_ = std::make_unique<QTemporaryDir>();
+    // Open to everyone, so that the unprivileged user can work in it too.
+    SetMode(dir_->path(), QFile::Permissions(0x7777));
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    QVERIFY(QDir().mkdir("save"));
+    SetMode("save", QFile::Permissions(0x7777));
+}
+
+void HighscoreFailureTest::cleanup()
+{
+    QDir::setCurrent(startDir_);
+    SetMode(dir_->filePath("save"), QFile::Permissions(0x7777));
+    dir_.reset();
+}
+
+void HighscoreFailureTest::loadUnreadableFileFails()
+{
+    WriteFileBytes(FileName, "00007     Solo\r\n");
+    SetMode(FileName, {});
+    QByteArrayList table{"left over"};
+    QString text;
+    {
+        UnprivilegedUser nobody;
+        if (!nobody.Active())
+            QSKIP("cannot leave root here, and root reads every file");
+        text = FailureText([&] { LoadHighscores(table, FileName); });
+    }
+    QCOMPARE(text, "Datei " + dir_->filePath(FileName) + " kann nicht geöffnet werden. " + PermissionDenied());
+    QVERIFY(table.isEmpty());
+    QCOMPARE(ReadFileBytes(FileName), QByteArray("00007     Solo\r\n"));
+}
+
+void HighscoreFailureTest::loadDirectoryGivesDefaults()
+{
+    QVERIFY(QDir().mkdir(FileName));
+    QByteArrayList table;
+
+    LoadHighscores(table, FileName);
+
+    QCOMPARE(table, Defaults);
+    QVERIFY(QFileInfo(FileName).isDir());
+}
+
+void HighscoreFailureTest::saveThatCannotCreateFails_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("directory of that name") << int(DirectoryOfThatName) << IsADirectory();
+    QTest::newRow("read-only file") << int(ReadOnlyFile) << PermissionDenied();
+    QTest::newRow("read-only folder") << int(ReadOnlyFolder) << PermissionDenied();
+}
+
+void HighscoreFailureTest::Prepare(Setup setup)
+{
+    switch (setup) {
+    case DirectoryOfThatName:
+        QDir().mkdir(FileName);
+        break;
+    case ReadOnlyFile:
+        WriteFileBytes(FileName, "00001     Alt\r\n");
+        SetMode(FileName, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        break;
+    case ReadOnlyFolder:
+        SetMode("save", QFile::Permissions(0x5555));
+        break;
+    }
+}
+
+void HighscoreFailureTest::saveThatCannotCreateFails()
+{
+    QFETCH(int, setup);
+    QFETCH(QString, reason);
+    Prepare(Setup(setup));
+    const QStringList entriesBefore = FolderEntries();
+    const QByteArray bytesBefore = ReadFileBytes(FileName);
+    QByteArrayList table = Defaults;
+    QString text;
+    {
+        UnprivilegedUser nobody;
+        if (!nobody.Active())
+            QSKIP("cannot leave root here, and root writes everywhere");
+        text = FailureText([&] { AddHighscore(table, FileName, "Mira", 57, ' ', 5, 5); });
+    }
+    QCOMPARE(text, "Datei \"" + dir_->filePath(FileName) + "\" kann nicht erstellt werden. " + reason);
+    QCOMPARE(table, DefaultsWithMira);
+    QCOMPARE(FolderEntries(), entriesBefore);
+    QCOMPARE(ReadFileBytes(FileName), bytesBefore);
+}
+
+void HighscoreFailureTest::saveStoppedPartWayKeepsOldFile()
+{
+    const QByteArray old = "00102     Vestro\r\n00046     Ovo\r\n00024     Pendrix\r\n";
+    WriteFileBytes(FileName, old);
+    QByteArrayList table;
+    LoadHighscores(table, FileName);
+    QString text;
+    {
+        FileSizeLimit limit(20); // the new text would be 72 bytes
+        text = FailureText([&] { AddHighscore(table, FileName, "Mira", 57, ' ', 5, 5); });
+    }
+    QCOMPARE(text, QStringLiteral("Stream-Schreibfehler"));
+    QCOMPARE(table, DefaultsWithMira);
+    QCOMPARE(ReadFileBytes(FileName), old);
+    QCOMPARE(FolderEntries(), QStringList{"Highscores.dat"});
+}
+
+QTEST_GUILESS_MAIN(HighscoreFailureTest)
+#include "tst_highscorefailures.moc"
