@@ -1,0 +1,60 @@
+#include "channelslot.h"
+
+#include "audiodevice.h"
+
+#include <SDL_mixer.h>
+
+ChannelSlot::ChannelSlot(AudioDevice& device)
+    : device_(device), channel_(device.AttachChannel([this] {
+          if (ended_)
+              ended_();
+      }))
+{
+}
+
+ChannelSlot::~ChannelSlot()
+{
+    Unload();
+    device_.Detach(channel_);
+}
+
+bool ChannelSlot::Load(SDL_RWops* source)
+{
+    Unload();
+    chunk_ = Mix_LoadWAV_RW(source, 1);
+    return chunk_ != nullptr;
+}
+
+void ChannelSlot::Unload()
+{
+    if (!chunk_)
+        return;
+    Mix_HaltChannel(channel_);
+    Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
+}
+
+bool ChannelSlot::Start()
+{
+    return chunk_ && Mix_PlayChannel(channel_, chunk_, 0) == channel_;
+}
+
+void ChannelSlot::Hold()
+{
+    Mix_Pause(channel_);
+}
+
+void ChannelSlot::Release()
+{
+    Mix_Resume(channel_);
+}
+
+bool ChannelSlot::Running() const
+{
+    return Mix_Playing(channel_) != 0;
+}
+
+void ChannelSlot::SetOnEnded(std::function<void()> ended)
+{
+    ended_ = std::move(ended);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL_rwops.h>
+
+#include <functional>
+
+// One player's place in the SDL mixer: a mixer channel for a decoded sound,
+// or the mixer's single music stream. It knows nothing of the player's
+// rules; it loads, starts, holds and releases one sound.
+//
+// Holding keeps the mixer's position, so a stop is a hold and the next play
+// a release. Only a sound that ran to its end (or was never started) is
+// started again from the beginning.
+class MixerSlot {
+public:
+    virtual ~MixerSlot() = default;
+
+    // Decodes or prepares the sound from `source` (taking it over, also on
+    // failure) in place of the one before. False when it is no sound.
+    virtual bool Load(SDL_RWops* source) = 0;
+    // Halts and frees the loaded sound.
+    virtual void Unload() = 0;
+
+    // Starts the loaded sound from its beginning; false if the mixer refuses.
+    virtual bool Start() = 0;
+    virtual void Hold() = 0;
+    virtual void Release() = 0;
+
+    // True from Start until the sound has ended or been unloaded, also while
+    // it is held.
+    virtual bool Running() const = 0;
+
+    // `ended` runs on the UI thread, from the event loop, after the mixer
+    // has reported that the sound ended or was halted. The report can be
+    // late: check Running() before believing it.
+    virtual void SetOnEnded(std::function<void()> ended) = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "mixerslot.h"
+
+class AudioDevice;
+typedef struct _Mix_Music Mix_Music;
+
+// A sound streamed from its open file through the mixer's music stream,
+// decoded a little at a time, so a long song costs next to no memory. The
+// mixer has one music stream, so there can be one MusicSlot at a time.
+class MusicSlot : public MixerSlot {
+public:
+    explicit MusicSlot(AudioDevice& device);
+    ~MusicSlot() override;
+
+    bool Load(SDL_RWops* source) override;
+    void Unload() override;
+    bool Start() override;
+    void Hold() override;
+    void Release() override;
+    bool Running() const override;
+    void SetOnEnded(std::function<void()> ended) override;
+
+private:
+    AudioDevice& device_;
+    Mix_Music* music_ = nullptr;
+    std::function<void()> ended_;
+};
