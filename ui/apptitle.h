@@ -6,3 +6,6 @@
 // file's name without folder, cut at its first dot, first letter kept and
 // the rest in lower case.
 QString ApplicationTitle(const QString& programPath);
+
+// The running program's title.
+QString ApplicationTitle();

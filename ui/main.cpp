@@ -13,17 +13,18 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const QString title = ApplicationTitle(QApplication::applicationFilePath());
-    SetFailureReporter([title](const QString& text) { ShowErrorBox(title, text); });
+    SetFailureReporter([](const QString& text) { ShowErrorBox(ApplicationTitle(), text); });
 
     QtTimeSource time;
     AudioDevice device;
+    const auto music = CreateMusicPlayer(device);
     const auto sound1 = CreateSoundPlayer(device);
     const auto sound2 = CreateSoundPlayer(device);
     const auto sound3 = CreateSoundPlayer(device);
     CrashSoundPlayers crashSounds(*sound1, *sound2, *sound3);
 
-    TForm1 form1(time, crashSounds);
+    TForm1 form1(time, crashSounds, *music);
+    music->SetOnNotify([&form1] { form1.Music().MPMusikNotify(); });
     TForm2 form2(form1);
     form1.SetScoreDialog(&form2);
     QObject::connect(&form1, &TForm1::Closed, &application, &QApplication::quit);

@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "playfieldview.h"
 #include "ansicodec.h"
+#include "apptitle.h"
 #include "highscores.h"
 #include "unit2.h"
 #include "virtualkey.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 
@@ -28,7 +30,8 @@ bool WithoutShiftCtrlAlt(const QKeyEvent& key)
 
 } // namespace
 
-TForm1::TForm1(TimeSource& time, CrashSounds& sounds) : game_(time, *this, sounds)
+TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
+    : game_(time, *this, sounds), jukebox_(music, game_.State(), time, *this)
 {
     setWindowTitle(QStringLiteral("Brambleknot"));
     move(214, 300);
@@ -85,6 +88,7 @@ void TForm1::CreateControls()
     // The order in which the arrow keys move the focus between controls.
     tabOrder_ = {BBNeu, BBAbbruch, LBAnzeige, BStart, BZurueck, BVor, BPause, BHilfeMP, BHilfeSpiel};
     installEventFilter(this);
+    LLoop->installEventFilter(this);
     for (QWidget* control : tabOrder_)
         control->installEventFilter(this);
 }
@@ -94,6 +98,11 @@ void TForm1::ConnectHandlers()
     OnClick(BStart, [this] { game_.BStartClick(); });
     OnClick(BBNeu, [this] { game_.BBNeuClick(); });
     OnClick(BBAbbruch, [this] { BBAbbruchClick(); });
+    OnClick(BVor, [this] { jukebox_.BVorClick(); });
+    OnClick(BZurueck, [this] { jukebox_.BZurueckClick(); });
+    OnClick(BPause, [this] { jukebox_.BPauseClick(); });
+    OnClick(BHilfeMP, [this] { BHilfeMPClick(); });
+    OnClick(BHilfeSpiel, [this] { BHilfeSpielClick(); });
 }
 
 void TForm1::OnClick(QPushButton* button, std::function<void()> handler)
@@ -105,6 +114,9 @@ void TForm1::FormCreate()
 {
     game_.DrawWalls();
     game_.PlaceObstacles();
+    // A song that cannot be opened leaves the music silent; the high scores
+    // are still loaded, since every later save needs the table.
+    Dispatch([this] { jukebox_.PrepareMusic(); });
     HighscoreFileName = QStringLiteral("Highscores.dat");
     Dispatch([this] {
         LoadHighscores(game_.State().Highscores, HighscoreFileName);
@@ -120,9 +132,24 @@ void TForm1::RefreshHighscoreList()
         LBAnzeige->addItem(FromAnsi(line));
 }
 
+// The shortcuts ignore Shift, Ctrl and Caps Lock, count every repeat, and
+// run the handlers directly, whatever the buttons' enabled state.
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers)
 {
+    enum { KeySpace = 32, KeyA = 65, KeyD = 68, KeyS = 83, KeyW = 87 };
     game_.ArrowKeyDown(key);
+    if (key == KeyS)
+        jukebox_.LLoopClick();
+    if (!jukebox_.LoopOn()) {
+        if (key == KeyD)
+            jukebox_.BVorClick();
+        if (key == KeyA)
+            jukebox_.BZurueckClick();
+        if (key == KeyW)
+            jukebox_.BPauseClick();
+    }
+    if (BStart->isVisible() && key == KeySpace)
+        game_.BStartClick();
 }
 
 void TForm1::FormKeyUp(int key)
@@ -133,6 +160,33 @@ void TForm1::FormKeyUp(int key)
 void TForm1::BBAbbruchClick()
 {
     close();
+}
+
+void TForm1::BHilfeMPClick()
+{
+    ShowHelp({QStringLiteral("Mit A bzw D kannst du das Lied wählen."), QStringLiteral("Mit W Pausierst du die Musik."),
+              QStringLiteral("Mit S Betätigst du den Loop.")},
+             BHilfeMP);
+}
+
+void TForm1::BHilfeSpielClick()
+{
+    ShowHelp({QStringLiteral("Mit den Pfeiltasten bewegst du dich."),
+              QStringLiteral("Ziel ist es, den Hindernissen auszuweichen und solange wie möglich zu überleben."),
+              QStringLiteral("Der Score sind die überlebten Sekunden."), QStringLiteral("Viel Spass!")},
+             BHilfeSpiel);
+}
+
+// One modal box per text, centred on the screen; the game goes on behind them.
+void TForm1::ShowHelp(const QStringList& texts, QWidget* helpButton)
+{
+    for (const QString& text : texts) {
+        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        box.exec();
+    }
+    ReleaseFocus(helpButton);
 }
 
 void TForm1::LBAnzeigeEnter()
@@ -189,6 +243,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && watched == LLoop) {
+        Dispatch([this] { jukebox_.LLoopClick(); });
+        return true;
+    }
     if (event->type() == QEvent::FocusIn && watched == LBAnzeige) {
         Dispatch([this] { LBAnzeigeEnter(); });
         return false;
@@ -290,4 +348,36 @@ void TForm1::FocusNameField()
 {
     form2_->activateWindow();
     form2_->EName->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::SetSongCaption(const QString& caption)
+{
+    SetLabelCaption(LSong, caption);
+}
+
+void TForm1::SetLoopColour(Colour colour)
+{
+    SetLabelColour(LLoop, colour);
+}
+
+void TForm1::SetButtonEnabled(Button button, bool enabled)
+{
+    MusicButton(button)->setEnabled(enabled);
+}
+
+void TForm1::ReleaseButtonFocus(Button button)
+{
+    ReleaseFocus(MusicButton(button));
+}
+
+QPushButton* TForm1::MusicButton(Button button) const
+{
+    switch (button) {
+    case PauseButton:
+        return BPause;
+    case NextButton:
+        return BVor;
+    default:
+        return BZurueck;
+    }
 }

@@ -2,12 +2,15 @@
 
 #include "game.h"
 #include "gamescreen.h"
+#include "jukebox.h"
+#include "jukeboxscreen.h"
 
 #include <QWidget>
 
 #include <vector>
 
 class CrashSounds;
+class MediaPlayer;
 class PlayfieldView;
 class QLabel;
 class QListWidget;
@@ -16,21 +19,24 @@ class TForm2;
 class TimeSource;
 
 // The main window: the arena image, the labels, the buttons, the high-score
-// list, and the routing of keys and clicks into the game.
-class TForm1 : public QWidget, private GameScreen {
+// list, and the routing of keys and clicks into the game and the jukebox.
+class TForm1 : public QWidget, private GameScreen, private JukeboxScreen {
     Q_OBJECT
 public:
-    TForm1(TimeSource& time, CrashSounds& sounds);
+    TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music);
 
     void SetScoreDialog(TForm2* dialog) { form2_ = dialog; }
 
     Game& GameModel() { return game_; }
+    Jukebox& Music() { return jukebox_; }
     GameState& State() { return game_.State(); }
 
     void FormCreate();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void FormKeyUp(int key);
     void BBAbbruchClick();
+    void BHilfeMPClick();
+    void BHilfeSpielClick();
     void LBAnzeigeEnter();
     void ReleaseFocus(QWidget* control);
     void RefreshHighscoreList() override;
@@ -80,7 +86,15 @@ private:
     void SetScoreCaption(const QString& caption) override;
     void FocusNameField() override;
 
+    void SetSongCaption(const QString& caption) override;
+    void SetLoopColour(Colour colour) override;
+    void SetButtonEnabled(Button button, bool enabled) override;
+    void ReleaseButtonFocus(Button button) override;
+    QPushButton* MusicButton(Button button) const;
+    void ShowHelp(const QStringList& texts, QWidget* helpButton);
+
     Game game_;
+    Jukebox jukebox_;
     TForm2* form2_ = nullptr;
     std::vector<QWidget*> tabOrder_;
 };

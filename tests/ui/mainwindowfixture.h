@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakemediaplayer.h"
 #include "fakescreen.h"
 #include "quelltext.h"
 #include "unit2.h"
@@ -20,13 +21,14 @@ struct MainWindowFixture {
     QString previousFolder = QDir::currentPath();
     VirtualTime time;
     FakeCrashSounds sounds;
+    FakeMediaPlayer music;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
 
     MainWindowFixture()
     {
         QDir::setCurrent(folder.path());
-        form1 = std::make_unique<TForm1>(time, sounds);
+        form1 = std::make_unique<TForm1>(time, sounds, music);
         form2 = std::make_unique<TForm2>(*form1);
         form1->SetScoreDialog(form2.get());
         form1->show();

@@ -1,0 +1,81 @@
+#include "jukebox.h"
+
+#include "gamestate.h"
+#include "mediaplayer.h"
+#include "waitms.h"
+
+namespace {
+const QString Mp3 = QStringLiteral(".mp3");
+}
+
+Jukebox::Jukebox(MediaPlayer& music, GameState& state, TimeSource& time, JukeboxScreen& screen)
+    : music_(music), state_(state), time_(time), screen_(screen)
+{
+}
+
+// Opens the first song without playing it: every song change begins with a
+// stop, and a stop needs an open player.
+void Jukebox::PrepareMusic()
+{
+    state_.SongPath = QStringLiteral("Musik/Quillomere - Chickens");
+    state_.SongIndex = 1;
+    screen_.SetSongCaption(QStringLiteral("Song wählen"));
+    music_.SetFileName(state_.SongPath + Mp3);
+    music_.Open();
+    music_.SetNotify(false);
+}
+
+void Jukebox::BVorClick()
+{
+    ChangeSong(NextSong, JukeboxScreen::NextButton);
+}
+
+void Jukebox::BZurueckClick()
+{
+    ChangeSong(PreviousSong, JukeboxScreen::PreviousButton);
+}
+
+// During the wait a second change may run; the open then takes the file the
+// inner one chose, so the song chosen last is the one that plays.
+void Jukebox::ChangeSong(std::optional<SongRow> (*table)(std::int32_t), JukeboxScreen::Button clicked)
+{
+    music_.Stop();
+    if (const auto row = table(state_.SongIndex)) {
+        state_.SongIndex = row->index;
+        state_.SongPath = QString::fromLatin1(row->path);
+        screen_.SetSongCaption(QString::fromLatin1(row->title));
+        music_.SetFileName(state_.SongPath + Mp3);
+    }
+    screen_.ReleaseButtonFocus(clicked);
+    WaitMs(time_, 100);
+    music_.Open();
+    music_.Play();
+}
+
+void Jukebox::BPauseClick()
+{
+    music_.Pause();
+    screen_.ReleaseButtonFocus(JukeboxScreen::PauseButton);
+}
+
+void Jukebox::LLoopClick()
+{
+    const bool loop = !music_.Notify();
+    music_.SetNotify(loop);
+    screen_.SetLoopColour(loop ? clBlue : clRed);
+    for (auto button : {JukeboxScreen::PauseButton, JukeboxScreen::NextButton, JukeboxScreen::PreviousButton})
+        screen_.SetButtonEnabled(button, !loop);
+}
+
+void Jukebox::MPMusikNotify()
+{
+    if (music_.Notify())
+        music_.Play();
+    else
+        music_.Stop();
+}
+
+bool Jukebox::LoopOn() const
+{
+    return music_.Notify();
+}

@@ -1,0 +1,43 @@
+#include "songtable.h"
+
+#include <array>
+
+namespace {
+
+constexpr const char* Chickens = "Quillomere - Chickens";
+constexpr const char* Pixels = "Quillomere - Adventures in Pixels";
+constexpr const char* Tobrek = "Tobrek and Marzo Theme";
+constexpr const char* Party = "Who Likes to Party";
+
+constexpr std::array<SongRow, 4> NextTable = {{
+    {2, "Musik/Quillomere - Adventures in Pixels", Pixels},
+    {3, "Musik/Tobrek and Marzo Theme", Tobrek},
+    {4, "Musik/Quillomere - Chickens", Chickens},
+    {1, "Musik/Who Likes to Party", Party},
+}};
+
+constexpr std::array<SongRow, 4> PreviousTable = {{
+    {4, "Musik/Tobrek and Marzo Theme", Tobrek},
+    {1, "Musik/Quillomere - Chickens", Chickens},
+    {2, "Musik/Quillomere - Adventures in Pixels", Pixels},
+    {3, "Musik/Who Likes to Party", Party},
+}};
+
+std::optional<SongRow> Lookup(const std::array<SongRow, 4>& table, std::int32_t index)
+{
+    if (index < 1 || index > 4)
+        return std::nullopt;
+    return table[static_cast<std::size_t>(index - 1)];
+}
+
+} // namespace
+
+std::optional<SongRow> NextSong(std::int32_t index)
+{
+    return Lookup(NextTable, index);
+}
+
+std::optional<SongRow> PreviousSong(std::int32_t index)
+{
+    return Lookup(PreviousTable, index);
+}
