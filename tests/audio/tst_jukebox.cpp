@@ -1,0 +1,247 @@
+#include "crashsoundplayers.h"
+#include "fakemediaplayer.h"
+#include "gamestate.h"
+#include "jukebox.h"
+#include "jukeboxscreen.h"
+#include "ticker.h"
+#include "virtualtime.h"
+
+#include <QTest>
+
+namespace {
+
+class FakeJukeboxScreen : public JukeboxScreen {
+public:
+    QString song;
+    Colour loopColour = clRed;
+    QStringList events; // enabling and focus releases, in order
+
+    void SetSongCaption(const QString& caption) override { song = caption; }
+    void SetLoopColour(Colour colour) override { loopColour = colour; }
+    void SetButtonEnabled(Button button, bool enabled) override
+    {
+        events.append(QStringLiteral("%1 %2").arg(Name(button), enabled ? "on" : "off"));
+    }
+    void ReleaseButtonFocus(Button button) override { events.append(QStringLiteral("release ") + Name(button)); }
+
+    static QString Name(Button button)
+    {
+        return button == PauseButton ? "BPause" : button == NextButton ? "BVor" : "BZurueck";
+    }
+};
+
+struct JukeboxFixture {
+    VirtualTime time;
+    GameState state;
+    FakeMediaPlayer music;
+    FakeJukeboxScreen screen;
+    Jukebox jukebox{music, state, time, screen};
+};
+
+} // namespace
+
+class TestJukebox : public QObject {
+    Q_OBJECT
+private slots:
+    void preparationOpensTheFirstSongSilently();
+    void songTables_data();
+    void songTables();
+    void loopTogglesColourAndButtonsInOrder();
+    void endOfPlayRepeatsOnlyWithTheLoop();
+    void pauseTogglesAndReleasesFocus();
+    void nestedChangePlaysTheSongChosenLast();
+    void missingSongSilencesTheJukebox();
+    void crashSoundBands_data();
+    void crashSoundBands();
+    void crashSoundThatFailsToOpenStopsThePreparation();
+};
+
+void TestJukebox::preparationOpensTheFirstSongSilently()
+{
+    JukeboxFixture f;
+    f.jukebox.PrepareMusic();
+    QCOMPARE(f.state.SongIndex, 1);
+    QCOMPARE(f.state.SongPath, QStringLiteral("Musik/Quillomere - Chickens"));
+    QCOMPARE(f.screen.song, QStringLiteral("Song wählen"));
+    QCOMPARE(f.music.openFile, QStringLiteral("Musik/Quillomere - Chickens.mp3"));
+    QVERIFY(!f.music.playing);
+    QVERIFY(!f.jukebox.LoopOn());
+    f.jukebox.BPauseClick(); // nothing plays, so the toggle does nothing
+    QVERIFY(!f.music.playing && !f.music.paused);
+}
+
+void TestJukebox::songTables_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("title");
+    QTest::newRow(">") << ">" << 2 << "Quillomere - Adventures in Pixels";
+    QTest::newRow(">>") << ">>" << 3 << "Tobrek and Marzo Theme";
+    QTest::newRow(">>>") << ">>>" << 4 << "Quillomere - Chickens";
+    QTest::newRow(">>>>") << ">>>>" << 1 << "Who Likes to Party";
+    QTest::newRow(">>>>>") << ">>>>>" << 2 << "Quillomere - Adventures in Pixels";
+    QTest::newRow("<") << "<" << 4 << "Tobrek and Marzo Theme";
+    QTest::newRow("<<") << "<<" << 3 << "Who Likes to Party";
+    QTest::newRow("<<<") << "<<<" << 2 << "Quillomere - Adventures in Pixels";
+    QTest::newRow("<<<<") << "<<<<" << 1 << "Quillomere - Chickens";
+    QTest::newRow(">>><") << ">>><" << 3 << "Who Likes to Party";
+}
+
+void TestJukebox::songTables()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, index);
+    QFETCH(QString, title);
+    JukeboxFixture f;
+    f.jukebox.PrepareMusic();
+    for (QChar key : keys)
+        key == '>' ? f.jukebox.BVorClick() : f.jukebox.BZurueckClick();
+    QCOMPARE(f.state.SongIndex, index);
+    QCOMPARE(f.screen.song, title);
+    QCOMPARE(f.music.openFile, QStringLiteral("Musik/") + title + QStringLiteral(".mp3"));
+    QVERIFY(f.music.playing);
+    // Each change stopped the song before, waited 100 ms, then opened and played.
+    QCOMPARE(f.time.Now(), 101 * keys.size());
+    QCOMPARE(f.music.commands.mid(1, 3), (QStringList{"stop", "open " + f.music.commands[2].mid(5), "play"}));
+}
+
+void TestJukebox::loopTogglesColourAndButtonsInOrder()
+{
+    JukeboxFixture f;
+    f.jukebox.PrepareMusic();
+    f.jukebox.LLoopClick();
+    QVERIFY(f.jukebox.LoopOn());
+    QCOMPARE(f.screen.loopColour, clBlue);
+    QCOMPARE(f.screen.events, (QStringList{"BPause off", "BVor off", "BZurueck off"}));
+    f.screen.events.clear();
+    f.jukebox.LLoopClick();
+    QVERIFY(!f.jukebox.LoopOn());
+    QCOMPARE(f.screen.loopColour, clRed);
+    QCOMPARE(f.screen.events, (QStringList{"BPause on", "BVor on", "BZurueck on"}));
+}
+
+void TestJukebox::endOfPlayRepeatsOnlyWithTheLoop()
+{
+    JukeboxFixture f;
+    f.jukebox.PrepareMusic();
+    f.jukebox.BVorClick();
+    f.jukebox.LLoopClick();
+    f.music.commands.clear();
+    f.jukebox.MPMusikNotify();
+    QCOMPARE(f.music.commands, QStringList{"play"});
+    f.jukebox.LLoopClick();
+    f.jukebox.MPMusikNotify();
+    QCOMPARE(f.music.commands, (QStringList{"play", "stop"}));
+    QVERIFY(!f.music.playing);
+}
+
+void TestJukebox::pauseTogglesAndReleasesFocus()
+{
+    JukeboxFixture f;
+    f.jukebox.PrepareMusic();
+    f.jukebox.BVorClick();
+    f.screen.events.clear();
+    f.jukebox.BPauseClick();
+    QVERIFY(f.music.paused);
+    f.jukebox.BPauseClick();
+    QVERIFY(f.music.playing);
+    QCOMPARE(f.screen.events, (QStringList{"release BPause", "release BPause"}));
+}
+
+void TestJukebox::nestedChangePlaysTheSongChosenLast()
+{
+    JukeboxFixture f;
+    f.jukebox.PrepareMusic();
+    bool once = false;
+    Ticker* self = nullptr;
+    Ticker second(f.time, 50, true, [&] {
+        self->SetEnabled(false);
+        if (!once) {
+            once = true;
+            f.jukebox.BVorClick();
+        }
+    });
+    self = &second;
+    f.jukebox.BVorClick(); // the second ">" arrives during this one's wait
+    QCOMPARE(f.state.SongIndex, 3);
+    QCOMPARE(f.screen.song, QStringLiteral("Tobrek and Marzo Theme"));
+    QCOMPARE(f.music.openFile, QStringLiteral("Musik/Tobrek and Marzo Theme.mp3"));
+    QVERIFY(f.music.playing);
+    QCOMPARE(f.music.commands.mid(1), (QStringList{"stop", "stop", "open Musik/Tobrek and Marzo Theme.mp3", "play",
+                                                   "open Musik/Tobrek and Marzo Theme.mp3", "play"}));
+}
+
+void TestJukebox::missingSongSilencesTheJukebox()
+{
+    JukeboxFixture f;
+    f.jukebox.PrepareMusic();
+    f.music.missing = QStringList{"Musik/Quillomere - Adventures in Pixels.mp3"};
+    try {
+        f.jukebox.BVorClick();
+        QFAIL("the open should have failed");
+    } catch (const Failure& failure) {
+        QVERIFY(failure.Text().contains("Adventures in Pixels"));
+    }
+    // The steps before the open took effect; the player stays closed.
+    QCOMPARE(f.state.SongIndex, 2);
+    QCOMPARE(f.screen.song, QStringLiteral("Quillomere - Adventures in Pixels"));
+    QVERIFY(f.music.openFile.isEmpty());
+
+    f.screen.events.clear();
+    for (auto click : {&Jukebox::BVorClick, &Jukebox::BZurueckClick, &Jukebox::BPauseClick}) {
+        try {
+            (f.jukebox.*click)();
+            QFAIL("a closed player must refuse");
+        } catch (const Failure& failure) {
+            QCOMPARE(failure.Text(), QStringLiteral("Kein MCI-Gerät geöffnet"));
+        }
+    }
+    QCOMPARE(f.state.SongIndex, 2);
+    QVERIFY(f.screen.events.isEmpty()); // not even the focus was released
+    f.jukebox.LLoopClick();
+    QVERIFY(f.jukebox.LoopOn());
+    QCOMPARE(f.screen.loopColour, clBlue);
+}
+
+void TestJukebox::crashSoundBands_data()
+{
+    QTest::addColumn<int>("elapsed");
+    QTest::addColumn<int>("player");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("30") << 30 << 0;
+    QTest::newRow("31") << 31 << 1;
+    QTest::newRow("60") << 60 << 1;
+    QTest::newRow("61") << 61 << 2;
+    QTest::newRow("600") << 600 << 2;
+}
+
+void TestJukebox::crashSoundBands()
+{
+    QFETCH(int, elapsed);
+    QFETCH(int, player);
+    FakeMediaPlayer players[3];
+    CrashSoundPlayers sounds(players[0], players[1], players[2]);
+    sounds.Prepare();
+    QCOMPARE(players[0].openFile, QStringLiteral("Fail.mp3"));
+    QCOMPARE(players[1].openFile, QStringLiteral("Fail2.mp3"));
+    QCOMPARE(players[2].openFile, QStringLiteral("GG.mp3"));
+    sounds.Play(elapsed);
+    sounds.Play(elapsed); // a crash found twice in one step asks the same player again
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(players[i].commands.mid(1), i == player ? QStringList({"play", "play"}) : QStringList());
+}
+
+void TestJukebox::crashSoundThatFailsToOpenStopsThePreparation()
+{
+    FakeMediaPlayer players[3];
+    players[1].missing = QStringList{"Fail2.mp3"};
+    CrashSoundPlayers sounds(players[0], players[1], players[2]);
+    QVERIFY_THROWS_EXCEPTION(Failure, sounds.Prepare());
+    QCOMPARE(players[0].openFile, QStringLiteral("Fail.mp3"));
+    QVERIFY(players[1].openFile.isEmpty());
+    QVERIFY(players[2].commands.isEmpty());
+    QVERIFY_THROWS_EXCEPTION(Failure, sounds.Play(45));
+}
+
+QTEST_GUILESS_MAIN(TestJukebox)
+#include "tst_jukebox.moc"
