@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Tiny MP3 sine tones made by sox at test time, in a folder of their own
+// that goes away with the object.
+class TestSounds {
+public:
+    // Makes `name` lasting `seconds`. Returns why not when sox cannot (not
+    // installed, or without its MP3 support), else an empty text.
+    QString Make(const QString& name, double seconds);
+    QString Path(const QString& name) const;
+    QString Folder() const;
+
+private:
+    QTemporaryDir dir_;
+};

@@ -1,0 +1,86 @@
+#include "audiodevice.h"
+#include "sdlmediaplayer.h"
+#include "testsounds.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+// The sound output as the game sets it up: one device, one music player and
+// sound players beside it.
+class TestAudioDevice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void fallsBackToTheSilentDriver();
+    void playersSoundTogetherIndependently();
+
+private:
+    std::unique_ptr<MediaPlayer> OpenPlayer(std::unique_ptr<MediaPlayer> player, const QString& name);
+
+    TestSounds sounds_;
+    std::unique_ptr<AudioDevice> device_;
+    QElapsedTimer clock_;
+    std::map<QString, qint64> endedAt_;
+};
+
+void TestAudioDevice::initTestCase()
+{
+    for (const auto& [name, seconds] : {std::pair{"short.mp3", 0.3}, std::pair{"long.mp3", 0.8}}) {
+        const QString why = sounds_.Make(name, seconds);
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
+    // A driver that does not exist stands for a machine without a sound card.
+    qputenv("SDL_AUDIODRIVER", "keiner");
+    device_ = std::make_unique<AudioDevice>();
+}
+
+void TestAudioDevice::cleanupTestCase()
+{
+    device_.reset();
+}
+
+std::unique_ptr<MediaPlayer> TestAudioDevice::OpenPlayer(std::unique_ptr<MediaPlayer> player, const QString& name)
+{
+    player->SetFileName(sounds_.Path(name));
+    player->Open();
+    return player;
+}
+
+void TestAudioDevice::fallsBackToTheSilentDriver()
+{
+    QCOMPARE(device_->DriverName(), QStringLiteral("dummy"));
+}
+
+// Each player ends in its own time: a sound over the music, a second sound
+// stopped early, and the music goes on through both.
+void TestAudioDevice::playersSoundTogetherIndependently()
+{
+    auto music = OpenPlayer(CreateMusicPlayer(*device_), "long.mp3");
+    auto sound1 = OpenPlayer(CreateSoundPlayer(*device_), "short.mp3");
+    auto sound2 = OpenPlayer(CreateSoundPlayer(*device_), "short.mp3");
+    const std::map<QString, MediaPlayer*> players{{"music", music.get()}, {"sound1", sound1.get()}, {"sound2", sound2.get()}};
+    for (const auto& [name, player] : players)
+        player->SetOnNotify([this, name] { endedAt_[name] = clock_.elapsed(); });
+
+    clock_.start();
+    music->Play();
+    sound1->Play();
+    sound2->Play();
+    QTest::qWait(100);
+    sound2->Stop();
+    QVERIFY(QTest::qWaitFor([&] { return endedAt_.size() == players.size(); }, 2000));
+
+    QVERIFY2(endedAt_["sound2"] < 200, qPrintable(QString::number(endedAt_["sound2"])));
+    QVERIFY2(endedAt_["sound1"] >= 250 && endedAt_["sound1"] < 600, qPrintable(QString::number(endedAt_["sound1"])));
+    QVERIFY2(endedAt_["music"] >= 750 && endedAt_["music"] < 1100, qPrintable(QString::number(endedAt_["music"])));
+}
+
+QTEST_GUILESS_MAIN(TestAudioDevice)
+#include "tst_audiodevice.moc"

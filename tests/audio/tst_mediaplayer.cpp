@@ -1,0 +1,397 @@
+#include "audiodevice.h"
+#include "failure.h"
+#include "sdlmediaplayer.h"
+#include "testsounds.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <memory>
+
+// The media player contract, run against SDL2_mixer (the dummy driver in the
+// test run: silent, but in real time) for the music player and a sound
+// player alike. The sounds are tiny MP3s made by sox at test time.
+class TestMediaPlayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data();
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void openFailureNamesTheReasonAndLeavesPlayerClosed_data();
+    void openFailureNamesTheReasonAndLeavesPlayerClosed();
+    void failedOpenHasClosedThePlayingFile();
+    void unreadableFileIsRefused();
+    void commandsNeedAnOpenPlayer_data();
+    void commandsNeedAnOpenPlayer();
+    void playReturnsAtOnceAndNotifiesOnUiThreadAtTheEnd();
+    void playOnPlayingPlayerGoesOn();
+    void stopKeepsThePosition();
+    void playAtTheEndStartsAgain();
+    void pauseToggleHoldsAndResumesTheSameSound();
+    void pauseToggleOnStoppedPlayerDoesNothing();
+    void notifyFlagDecidesForTheNextCommandOnly_data();
+    void notifyFlagDecidesForTheNextCommandOnly();
+    void failureInHandlerReachesTheErrorBox();
+    void destroyingPlayingPlayerSendsNothingMore();
+
+private:
+    QString Path(const QString& name) const { return sounds_.Path(name); }
+    std::unique_ptr<MediaPlayer> OpenPlayer(const QString& name);
+    std::unique_ptr<MediaPlayer> CreatePlayer();
+    void ExpectNoNotificationWithin(int ms);
+    qint64 MsUntilNextNotification(int timeoutMs = 2000);
+
+    TestSounds sounds_;
+    std::unique_ptr<AudioDevice> device_;
+    int notifications_ = 0;
+    bool notifiedOffUiThread_ = false;
+};
+
+namespace {
+const QString NotOpen = QStringLiteral("Kein MCI-Gerät geöffnet");
+
+// Lengths as sox writes them; the MP3 encoder adds a few milliseconds.
+constexpr double ShortSeconds = 0.3;
+constexpr double LongSeconds = 0.8;
+
+QString FailureText(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const Failure& failure) {
+        return failure.Text();
+    }
+    return QStringLiteral("(kein Fehler)");
+}
+
+void Run(MediaPlayer& player, const QString& command)
+{
+    if (command == "open")
+        player.Open();
+    else if (command == "play")
+        player.Play();
+    else if (command == "stop")
+        player.Stop();
+    else if (command == "pause")
+        player.Pause();
+    else
+        QFAIL(qPrintable("unknown command " + command));
+}
+} // namespace
+
+void TestMediaPlayer::initTestCase_data()
+{
+    QTest::addColumn<bool>("music");
+    QTest::newRow("music") << true;
+    QTest::newRow("sound") << false;
+}
+
+void TestMediaPlayer::initTestCase()
+{
+    for (const auto& [name, seconds] : {std::pair{"short.mp3", ShortSeconds}, std::pair{"long.mp3", LongSeconds}}) {
+        const QString why = sounds_.Make(name, seconds);
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
+    QFile text(Path("text.mp3"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Das ist kein Ton, nur ein Text mit der Endung .mp3\n");
+    text.close();
+    QFile empty(Path("empty.mp3"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    device_ = std::make_unique<AudioDevice>();
+}
+
+void TestMediaPlayer::cleanupTestCase()
+{
+    device_.reset();
+}
+
+void TestMediaPlayer::init()
+{
+    notifications_ = 0;
+    notifiedOffUiThread_ = false;
+}
+
+void TestMediaPlayer::cleanup()
+{
+    QVERIFY(!notifiedOffUiThread_);
+}
+
+std::unique_ptr<MediaPlayer> TestMediaPlayer::CreatePlayer()
+{
+    QFETCH_GLOBAL(bool, music);
+    auto player = music ? CreateMusicPlayer(*device_) : CreateSoundPlayer(*device_);
+    player->SetOnNotify([this] {
+        ++notifications_;
+        notifiedOffUiThread_ = notifiedOffUiThread_ || QThread::currentThread() != qApp->thread();
+    });
+    return player;
+}
+
+std::unique_ptr<MediaPlayer> TestMediaPlayer::OpenPlayer(const QString& name)
+{
+    auto player = CreatePlayer();
+    player->SetFileName(Path(name));
+    player->Open();
+    return player;
+}
+
+void TestMediaPlayer::ExpectNoNotificationWithin(int ms)
+{
+    const int before = notifications_;
+    QTest::qWait(ms);
+    QCOMPARE(notifications_, before);
+}
+
+// Milliseconds until the next notification, or -1 when none came in time.
+qint64 TestMediaPlayer::MsUntilNextNotification(int timeoutMs)
+{
+    const int before = notifications_;
+    QElapsedTimer clock;
+    clock.start();
+    if (!QTest::qWaitFor([&] { return notifications_ > before; }, timeoutMs))
+        return -1;
+    return clock.elapsed();
+}
+
+void TestMediaPlayer::openFailureNamesTheReasonAndLeavesPlayerClosed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing") << "fehlt.mp3" << "Die Datei „%1“ wurde nicht gefunden";
+    QTest::newRow("missing folder") << "Musik/fehlt.mp3" << "Die Datei „%1“ wurde nicht gefunden";
+    QTest::newRow("text") << "text.mp3" << "Die Datei „%1“ ist keine abspielbare Audiodatei";
+    QTest::newRow("empty") << "empty.mp3" << "Die Datei „%1“ ist keine abspielbare Audiodatei";
+    QTest::newRow("folder") << "." << "Die Datei „%1“ ist keine abspielbare Audiodatei";
+}
+
+void TestMediaPlayer::openFailureNamesTheReasonAndLeavesPlayerClosed()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    auto player = OpenPlayer("short.mp3");
+    player->SetFileName(Path(file));
+
+    QCOMPARE(FailureText([&] { player->Open(); }), text.arg(Path(file)));
+    QCOMPARE(FailureText([&] { player->Play(); }), NotOpen);
+}
+
+// Open closes the file before it tries the new one: the playing sound ends
+// (and its play is reported as ended) even when the new file fails.
+void TestMediaPlayer::failedOpenHasClosedThePlayingFile()
+{
+    auto player = OpenPlayer("long.mp3");
+    player->Play();
+    QTest::qWait(100);
+    player->SetFileName(Path("fehlt.mp3"));
+    QVERIFY_THROWS_EXCEPTION(Failure, player->Open());
+    QCOMPARE(notifications_, 0);
+    QVERIFY(MsUntilNextNotification(100) >= 0);
+    ExpectNoNotificationWithin(LongSeconds * 1000);
+}
+
+// Root reads any file whatever its mode, so the check reads as "nobody".
+void TestMediaPlayer::unreadableFileIsRefused()
+{
+    const QString file = Path("secret.mp3");
+    QVERIFY(QFile::copy(Path("short.mp3"), file));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
+    QVERIFY(QFile::setPermissions(sounds_.Folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ExeOther | QFileDevice::ReadOther));
+    auto player = CreatePlayer();
+    player->SetFileName(file);
+
+    const bool root = geteuid() == 0;
+    if (root && seteuid(65534) != 0)
+        QSKIP("running as root and cannot switch to an ordinary user, so every file is readable");
+    const QString text = FailureText([&] { player->Open(); });
+    if (root)
+        QVERIFY(seteuid(0) == 0);
+    QVERIFY(QFile::remove(file));
+
+    QCOMPARE(text, QStringLiteral("Keine Berechtigung, die Datei „%1“ zu lesen").arg(file));
+    QCOMPARE(FailureText([&] { player->Play(); }), NotOpen);
+}
+
+void TestMediaPlayer::commandsNeedAnOpenPlayer_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("play") << "play";
+    QTest::newRow("stop") << "stop";
+    QTest::newRow("pause") << "pause";
+}
+
+void TestMediaPlayer::commandsNeedAnOpenPlayer()
+{
+    QFETCH(QString, command);
+    auto player = CreatePlayer();
+    player->SetFileName(Path("short.mp3")); // a name alone opens nothing
+    QCOMPARE(FailureText([&] { Run(*player, command); }), NotOpen);
+    QCOMPARE(player->FileName(), Path("short.mp3"));
+}
+
+void TestMediaPlayer::playReturnsAtOnceAndNotifiesOnUiThreadAtTheEnd()
+{
+    auto player = OpenPlayer("short.mp3");
+    QElapsedTimer clock;
+    clock.start();
+    player->Play();
+    QVERIFY(clock.elapsed() < 100);
+    QCOMPARE(notifications_, 0);
+
+    QVERIFY(MsUntilNextNotification() >= 0);
+    const qint64 ms = clock.elapsed();
+    QVERIFY2(ms >= ShortSeconds * 1000 - 50 && ms < ShortSeconds * 1000 + 300, qPrintable(QString::number(ms)));
+    ExpectNoNotificationWithin(300);
+}
+
+// The second play neither restarts the sound nor stretches it; its wish to
+// be told of the end supersedes the first one's, which is told at once.
+void TestMediaPlayer::playOnPlayingPlayerGoesOn()
+{
+    auto player = OpenPlayer("long.mp3");
+    QElapsedTimer clock;
+    clock.start();
+    player->Play();
+    QTest::qWait(300);
+    player->Play();
+    QCOMPARE(notifications_, 0);
+    QVERIFY(MsUntilNextNotification(100) >= 0);
+
+    QVERIFY(MsUntilNextNotification() >= 0);
+    const qint64 ms = clock.elapsed();
+    QVERIFY2(ms >= LongSeconds * 1000 - 50 && ms < LongSeconds * 1000 + 300, qPrintable(QString::number(ms)));
+}
+
+// Stop reports the aborted play through the event loop, never inside Stop,
+// and the next play goes on from where the sound stood.
+void TestMediaPlayer::stopKeepsThePosition()
+{
+    auto player = OpenPlayer("long.mp3");
+    player->Play();
+    QTest::qWait(400);
+    player->Stop();
+    QCOMPARE(notifications_, 0);
+    QVERIFY(MsUntilNextNotification(100) >= 0);
+    ExpectNoNotificationWithin(LongSeconds * 1000);
+
+    player->Play();
+    const qint64 rest = MsUntilNextNotification();
+    QVERIFY2(rest >= 200 && rest < LongSeconds * 1000 - 150, qPrintable(QString::number(rest)));
+}
+
+void TestMediaPlayer::playAtTheEndStartsAgain()
+{
+    auto player = OpenPlayer("short.mp3");
+    player->Play();
+    QVERIFY(MsUntilNextNotification() >= 0);
+
+    player->Play();
+    const qint64 ms = MsUntilNextNotification();
+    QVERIFY2(ms >= ShortSeconds * 1000 - 50 && ms < ShortSeconds * 1000 + 300, qPrintable(QString::number(ms)));
+}
+
+// A pause ends no play: one notification, when the resumed sound ends.
+void TestMediaPlayer::pauseToggleHoldsAndResumesTheSameSound()
+{
+    auto player = OpenPlayer("short.mp3");
+    player->Play();
+    QTest::qWait(150);
+    player->Pause();
+    ExpectNoNotificationWithin(ShortSeconds * 1000 + 200);
+
+    player->Pause();
+    const qint64 rest = MsUntilNextNotification();
+    QVERIFY2(rest >= 50 && rest < ShortSeconds * 1000 - 50 + 100, qPrintable(QString::number(rest)));
+    ExpectNoNotificationWithin(200);
+}
+
+// Stopped (opened, or stopped while playing or paused): the toggle neither
+// plays nor raises, and the next play goes on from where the sound stood.
+void TestMediaPlayer::pauseToggleOnStoppedPlayerDoesNothing()
+{
+    auto player = OpenPlayer("short.mp3");
+    player->Pause();
+    ExpectNoNotificationWithin(ShortSeconds * 1000 + 200);
+
+    player->Play();
+    QTest::qWait(150);
+    player->Pause();
+    player->Stop();
+    QVERIFY(MsUntilNextNotification(100) >= 0);
+    player->Pause();
+    ExpectNoNotificationWithin(ShortSeconds * 1000 + 200);
+
+    player->Play();
+    const qint64 rest = MsUntilNextNotification();
+    QVERIFY2(rest < ShortSeconds * 1000 - 50, qPrintable(QString::number(rest)));
+}
+
+void TestMediaPlayer::notifyFlagDecidesForTheNextCommandOnly_data()
+{
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("told");
+    QTest::newRow("open asks") << true << "open" << 1;
+    QTest::newRow("stop asks") << true << "stop" << 1;
+    QTest::newRow("play asks") << true << "play" << 1;
+    QTest::newRow("open stays silent") << false << "open" << 0;
+    QTest::newRow("stop stays silent") << false << "stop" << 0;
+    QTest::newRow("play stays silent") << false << "play" << 0;
+}
+
+// After the command the flag still reads as set, but a second command of
+// the same kind follows its own habit again: only play asks.
+void TestMediaPlayer::notifyFlagDecidesForTheNextCommandOnly()
+{
+    QFETCH(bool, flag);
+    QFETCH(QString, command);
+    QFETCH(int, told);
+    auto player = OpenPlayer("short.mp3");
+    QCOMPARE(player->Notify(), false);
+
+    const int settleMs = command == "play" ? ShortSeconds * 1000 + 200 : 100;
+    player->SetNotify(flag);
+    Run(*player, command);
+    QTest::qWait(settleMs);
+    QCOMPARE(notifications_, told);
+    QCOMPARE(player->Notify(), flag);
+
+    Run(*player, command);
+    QTest::qWait(settleMs);
+    QCOMPARE(notifications_, told + (command == "play" ? 1 : 0));
+}
+
+void TestMediaPlayer::failureInHandlerReachesTheErrorBox()
+{
+    QString reported;
+    const FailureReporter before = SetFailureReporter([&](const QString& text) { reported = text; });
+    auto player = OpenPlayer("short.mp3");
+    player->SetOnNotify([] { throw Failure("Fehler im Handler"); });
+    player->Play();
+    QVERIFY(QTest::qWaitFor([&] { return !reported.isEmpty(); }, 2000));
+    SetFailureReporter(before);
+    QCOMPARE(reported, QStringLiteral("Fehler im Handler"));
+}
+
+void TestMediaPlayer::destroyingPlayingPlayerSendsNothingMore()
+{
+    auto player = OpenPlayer("short.mp3");
+    player->Play();
+    QTest::qWait(100);
+    player.reset();
+    ExpectNoNotificationWithin(ShortSeconds * 1000 + 200);
+}
+
+QTEST_GUILESS_MAIN(TestMediaPlayer)
+#include "tst_mediaplayer.moc"
