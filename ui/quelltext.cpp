@@ -195,9 +195,11 @@ void TForm1::LBAnzeigeEnter()
 }
 
 // Hiding a control that holds the focus gives it back to the window itself;
-// showing it again does not take it back.
+// showing it again does not take it back. The window is made active too, for
+// the case that a message box had taken the activation away.
 void TForm1::ReleaseFocus(QWidget* control)
 {
+    activateWindow();
     control->hide();
     if (!focusWidget() || !focusWidget()->isVisible())
         setFocus(Qt::OtherFocusReason);
