@@ -505,10 +505,15 @@ void TestGameFlow::restartDuringAGame()
     m.StartFenced();
     m.time.Advance(35500);
     QPoint h3AtErase;
-    m.screen.onLevelCaption = [&] { h3AtErase = QPoint(m.At(H3).X, m.At(H3).Y); };
+    QString clockAtErase;
+    m.screen.onLevelCaption = [&] {
+        h3AtErase = QPoint(m.At(H3).X, m.At(H3).Y);
+        clockAtErase = m.screen.clock;
+    };
     m.game.BBNeuClick();
     m.screen.onLevelCaption = nullptr;
 
+    QCOMPARE(clockAtErase, QStringLiteral("00:00"));
     QCOMPARE(m.screen.clock, QStringLiteral("00:01"));
     QCOMPARE(m.screen.level, QStringLiteral("Stufe 1"));
     QCOMPARE(m.screen.levelColour, clBlack);
