@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ansicodec.h" // FromAnsi for showing the lines, ToAnsi for names
+
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -35,6 +35,6 @@ QByteArray HighscoreFileText(const QList<QByteArray>& table)
 {
     QByteArray text;
     for (const QByteArray& line : table)
-        text += line + "\r\n";
+        text.append(line).append("\r\n");
     return text;
 }
