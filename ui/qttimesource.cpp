@@ -9,9 +9,10 @@ QtTimeSource::QtTimeSource()
     clock_.start();
 }
 
+// Milliseconds of the monotonic clock, like a system tick counter.
 std::uint32_t QtTimeSource::TickCount()
 {
-    return static_cast<std::uint32_t>(clock_.msecsSinceReference());
+    return static_cast<std::uint32_t>(clock_.msecsSinceReference() + clock_.elapsed());
 }
 
 void QtTimeSource::ProcessMessages()
