@@ -1,0 +1,126 @@
+// Play benchmark: the game's own window, audio and tickers at level 7, every
+// obstacle ticker on and the player moving (all four arrow keys held), for a
+// given time. Prints CPU time per wall second, each ticker's measured/nominal
+// tick-rate ratio and the peak memory. Run it where the music and sounds are
+// (the working folder of the game) and on a real or virtual X display.
+//
+//   bench_play [seconds]     (default 30)
+
+#include "audiodevice.h"
+#include "countingtime.h"
+#include "crashsoundplayers.h"
+#include "playfield.h"
+#include "qttimesource.h"
+#include "quelltext.h"
+#include "sdlmediaplayer.h"
+#include "unit2.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+long PeakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Keeps every obstacle off the square: they turn at gray, and the square,
+// held in all four directions, only ever moves 5 pixels to and fro.
+void FenceInPlayer(Playfield& field)
+{
+    for (auto [x1, y1, x2, y2] : {std::array{80, 180, 145, 185}, {80, 235, 145, 240}, {80, 180, 85, 240},
+                                  {140, 180, 145, 240}})
+        field.DrawBox(x1, y1, x2, y2, clGray, clGray);
+}
+
+void HoldArrows(QWidget& window)
+{
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&window, &press);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
+
+    QtTimeSource realTime;
+    CountingTime time(realTime);
+    AudioDevice device;
+    const auto music = CreateMusicPlayer(device);
+    const auto sound1 = CreateSoundPlayer(device);
+    const auto sound2 = CreateSoundPlayer(device);
+    const auto sound3 = CreateSoundPlayer(device);
+    CrashSoundPlayers crashSounds(*sound1, *sound2, *sound3);
+    TForm1 form1(time, crashSounds, *music);
+    TForm2 form2(form1);
+    form1.SetScoreDialog(&form2);
+    music->SetOnNotify([&form1] { form1.Music().MPMusikNotify(); });
+    form1.show();
+
+    Game& game = form1.GameModel();
+    double cpuAtStart = 0;
+    qint64 wallAtStart = 0;
+    QTimer::singleShot(500, [&] {
+        form1.BVor->click(); // music on
+        form1.BStart->click();
+        FenceInPlayer(game.Field());
+        for (Ticker* t : {&game.THV1, &game.TH3, &game.THV2, &game.TH4, &game.TH5, &game.TH6})
+            t->SetEnabled(true);
+        HoldArrows(form1);
+        cpuAtStart = CpuSeconds();
+        wallAtStart = time.Elapsed();
+    });
+    QTimer::singleShot(500 + seconds * 1000, &application, &QApplication::quit);
+    QApplication::exec();
+    const double cpu = CpuSeconds() - cpuAtStart;
+    const double wall = static_cast<double>(time.Elapsed() - wallAtStart) / 1000.0;
+
+    const char* names[] = {"TLi", "TOb", "TUn", "TRe", "TZeit", "TH1", "TH2", "TRi", "TH3", "THV1", "THV2", "TH4", "TH5", "TH6"};
+    Ticker* tickers[] = {&game.TLi, &game.TOb, &game.TUn, &game.TRe,  &game.TZeit, &game.TH1, &game.TH2,
+                         &game.TRi, &game.TH3, &game.THV1, &game.THV2, &game.TH4, &game.TH5, &game.TH6};
+    bool allClose = true;
+    std::printf("%-6s %8s %8s %8s\n", "ticker", "interval", "ticks", "ratio");
+    for (int i = 0; i < 14; ++i) {
+        // Ticks within the measured span; the rate is taken from the first to
+        // the last of them, so the phase at the start does not count.
+        std::vector<qint64> span;
+        for (qint64 t : time.Records()[i]->ticks)
+            if (t > wallAtStart)
+                span.push_back(t);
+        double ratio = 0;
+        if (span.size() >= 2) {
+            const double measured = static_cast<double>(span.back() - span.front()) / (span.size() - 1);
+            ratio = tickers[i]->Interval() / measured;
+        }
+        allClose = allClose && ratio >= 0.99;
+        std::printf("%-6s %8d %8zu %8.4f%s\n", names[i], tickers[i]->Interval(), span.size(), ratio,
+                    tickers[i]->Enabled() ? "" : "  (switched off: the game ended)");
+    }
+    std::printf("game still running at the end: %s\n", form1.State().Running ? "yes" : "no");
+    std::printf("wall %.1f s, CPU %.2f s: %.2f %% of one core\n", wall, cpu, 100.0 * cpu / wall);
+    std::printf("peak memory (max RSS): %.1f MB\n", PeakMemoryKb() / 1024.0);
+    std::printf("every ratio >= 0.99: %s; CPU <= 3 %%: %s\n", allClose ? "yes" : "NO", cpu / wall <= 0.03 ? "yes" : "NO");
+    return allClose && form1.State().Running && cpu / wall <= 0.03 ? 0 : 1;
+}
