@@ -19,6 +19,9 @@ constexpr int SamplesPerBuffer = 1024;
 
 bool OpenMixer()
 {
+    // SDL would otherwise turn SIGINT and SIGTERM into quit events that
+    // nobody reads, and the game could no longer be ended by a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, Channels, SamplesPerBuffer) == 0)
