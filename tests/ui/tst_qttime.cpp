@@ -33,7 +33,7 @@ void TestQtTime::waitMsEndsAndHandlesTicks()
     QElapsedTimer clock;
     clock.start();
     WaitMs(time, 100);
-    QVERIFY(clock.elapsed() >= 100);
+    QVERIFY(clock.elapsed() >= 99); // both clocks count whole milliseconds
     QVERIFY(ticks >= 1);
 }
 
