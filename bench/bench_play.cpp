@@ -6,14 +6,10 @@
 //
 //   bench_play [seconds]     (default 30)
 
-#include "audiodevice.h"
 #include "countingtime.h"
-#include "crashsoundplayers.h"
 #include "playfield.h"
+#include "program.h"
 #include "qttimesource.h"
-#include "quelltext.h"
-#include "sdlmediaplayer.h"
-#include "unit2.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -67,16 +63,8 @@ int main(int argc, char* argv[])
 
     QtTimeSource realTime;
     CountingTime time(realTime);
-    AudioDevice device;
-    const auto music = CreateMusicPlayer(device);
-    const auto sound1 = CreateSoundPlayer(device);
-    const auto sound2 = CreateSoundPlayer(device);
-    const auto sound3 = CreateSoundPlayer(device);
-    CrashSoundPlayers crashSounds(*sound1, *sound2, *sound3);
-    TForm1 form1(time, crashSounds, *music);
-    TForm2 form2(form1);
-    form1.SetScoreDialog(&form2);
-    music->SetOnNotify([&form1] { form1.Music().MPMusikNotify(); });
+    Program program(time);
+    TForm1& form1 = program.Form1();
     form1.show();
 
     Game& game = form1.GameModel();

@@ -1,5 +1,6 @@
 #include "failure.h"
 #include "fakescreen.h"
+#include "fieldchecks.h"
 #include "game.h"
 #include "virtualtime.h"
 
@@ -83,15 +84,6 @@ struct Match {
         game.ArrowKeyUp(KeyLeft);
     }
 };
-
-bool BoxIs(const Playfield& field, int x, int y, int side, Colour colour)
-{
-    for (int row = y; row < y + side; ++row)
-        for (int column = x; column < x + side; ++column)
-            if (field.PixelAt(column, row) != colour)
-                return false;
-    return true;
-}
 
 bool HasBlack(const Playfield& field)
 {

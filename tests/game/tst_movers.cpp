@@ -1,4 +1,5 @@
 #include "fakescreen.h"
+#include "fieldchecks.h"
 #include "game.h"
 #include "movershape.h"
 #include "virtualtime.h"
@@ -57,15 +58,6 @@ struct Arena {
 int SideOf(MoverIndex index)
 {
     return MoverShapes[index].Size;
-}
-
-bool BoxIs(const Playfield& field, int x, int y, int side, Colour colour)
-{
-    for (int row = y; row < y + side; ++row)
-        for (int column = x; column < x + side; ++column)
-            if (field.PixelAt(column, row) != colour)
-                return false;
-    return true;
 }
 
 int GrayOnTheFloor(const Playfield& field)
