@@ -16,6 +16,7 @@ std::atomic<AudioDevice*> current{nullptr};
 constexpr int Frequency = 44100;
 constexpr int Channels = 2;
 constexpr int SamplesPerBuffer = 1024;
+constexpr int MixingVolume = MIX_MAX_VOLUME * 6 / 10;
 
 bool OpenMixer()
 {
@@ -43,6 +44,9 @@ AudioDevice::AudioDevice()
     }
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
         qWarning("Kein MP3-Decoder verfügbar (%s)", Mix_GetError());
+    // Headroom: the music and a crash sound each peak near -3 dBFS, and
+    // played together at full volume they would clip.
+    Mix_VolumeMusic(MixingVolume);
     current = this;
     Mix_ChannelFinished(&AudioDevice::ChannelEnded);
     Mix_HookMusicFinished(&AudioDevice::MusicEnded);
@@ -70,6 +74,7 @@ int AudioDevice::AttachChannel(std::function<void()> ended)
         ++channel;
     if (channel >= Mix_AllocateChannels(-1))
         Mix_AllocateChannels(channel + 1);
+    Mix_Volume(channel, MixingVolume);
     listeners_[channel] = std::move(ended);
     return channel;
 }
