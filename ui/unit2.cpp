@@ -51,10 +51,13 @@ void TForm2::BitBtn1Click()
     EName->clear();
 }
 
+// Given as if by keyboard, so that the button shows its focus frame: the
+// player can see that Enter or Space now starts the next game.
 void TForm2::FocusRestartButton()
 {
     form1_.activateWindow();
-    form1_.BBNeu->setFocus(Qt::OtherFocusReason);
+    form1_.setAttribute(Qt::WA_KeyboardFocusChange);
+    form1_.BBNeu->setFocus(Qt::TabFocusReason);
 }
 
 // Enter clicks the focused button, or "Speichern" from the name field; Esc
