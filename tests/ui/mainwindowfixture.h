@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The real main window and score dialog on virtual time, started in an empty
@@ -25,10 +26,13 @@ struct MainWindowFixture {
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
 
-    MainWindowFixture()
+    // `beforeCreation` may put files into the working folder, or run the
+    // window's creation in a context of its own.
+    explicit MainWindowFixture(const std::function<void(const std::function<void()>& create)>& beforeCreation = {})
     {
         QDir::setCurrent(folder.path());
-        form1 = std::make_unique<TForm1>(time, sounds, music);
+        const auto create = [this] { form1 = std::make_unique<TForm1>(time, sounds, music); };
+        beforeCreation ? beforeCreation(create) : create();
         form2 = std::make_unique<TForm2>(*form1);
         form1->SetScoreDialog(form2.get());
         form1->show();

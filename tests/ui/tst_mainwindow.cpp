@@ -1,6 +1,10 @@
 #include "apptitle.h"
 #include "mainwindowfixture.h"
+#include "failure.h"
 #include "playfieldview.h"
+#include "unprivilegeduser.h"
+
+#include <QFile>
 
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +21,7 @@ private slots:
     void controlTable();
     void labelsAtStartUp();
     void tickerTable();
+    void unreadableScoreFileEndsTheCreation();
     void clickingTheListGivesTheFocusBack();
     void focusedButtonTakesEnterAndArrows();
     void escapeQuitsWherever_data();
@@ -121,6 +126,39 @@ void TestMainWindow::tickerTable()
         QVERIFY2(ticker->Interval() == interval, name);
         QVERIFY2(ticker->Enabled() == enabled, name);
     }
+}
+
+// The error box names the file; the list stays empty and the level label
+// keeps its stored caption, since the rest of the creation is skipped.
+void TestMainWindow::unreadableScoreFileEndsTheCreation()
+{
+    QStringList reported;
+    const FailureReporter before = SetFailureReporter([&](const QString& text) { reported.append(text); });
+    bool skipped = false;
+    QString path;
+    MainWindowFixture f([&](const std::function<void()>& create) {
+        path = QDir::current().absoluteFilePath(QStringLiteral("Highscores.dat"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("00010     Ada\r\n");
+        file.close();
+        QFile::setPermissions(QDir::currentPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::ExeOther);
+        file.setPermissions({});
+        UnprivilegedUser nobody;
+        skipped = !nobody.Active();
+        create();
+    });
+    SetFailureReporter(before);
+    if (skipped)
+        QSKIP("cannot drop root's privileges here");
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported[0].startsWith(QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(path)),
+             qPrintable(reported[0]));
+    QCOMPARE(f.form1->LBAnzeige->count(), 0);
+    QVERIFY(f.form1->State().Highscores.isEmpty());
+    QCOMPARE(f.form1->LLevel->text(), QStringLiteral("LLevel"));
+    QCOMPARE(f.form1->LSong->text(), QStringLiteral("Song wählen")); // the music came before
 }
 
 void TestMainWindow::clickingTheListGivesTheFocusBack()
