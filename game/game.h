@@ -25,7 +25,6 @@ public:
     GameState& State() { return state_; }
     const GameState& State() const { return state_; }
     Playfield& Field() { return field_; }
-    TimeSource& Time() { return time_; }
 
     // Window creation: the walls and the obstacles' places before the first game.
     void DrawWalls();
