@@ -10,6 +10,7 @@
 #include "playfield.h"
 #include "program.h"
 #include "qttimesource.h"
+#include "screenupdates.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -58,6 +59,7 @@ void HoldArrows(QWidget& window)
 
 int main(int argc, char* argv[])
 {
+    PreferPlainScreenUpdates();
     QApplication application(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
 

@@ -7,6 +7,7 @@
 #include "playfield.h"
 #include "playfieldview.h"
 #include "qttimesource.h"
+#include "screenupdates.h"
 #include "ticker.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ struct Row {
 
 int main(int argc, char* argv[])
 {
+    PreferPlainScreenUpdates();
     QApplication application(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
 

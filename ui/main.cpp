@@ -3,11 +3,13 @@
 #include "failure.h"
 #include "program.h"
 #include "qttimesource.h"
+#include "screenupdates.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    PreferPlainScreenUpdates();
     QApplication application(argc, argv);
     SetFailureReporter([](const QString& text) { ShowErrorBox(ApplicationTitle(), text); });
 
