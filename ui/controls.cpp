@@ -1,23 +1,35 @@
 #include "controls.h"
 
+#include "failure.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+QFont PixelFont(const QString& family, int pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+} // namespace
+
 QFont WindowFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    return font;
+    return PixelFont(QStringLiteral("Liberation Sans"), 11, false);
 }
 
 QFont DisplayFont(int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
+    return PixelFont(QStringLiteral("Liberation Sans"), pixelSize, bold);
+}
+
+QFont StartButtonFont()
+{
+    return PixelFont(QStringLiteral("Leckerli One"), 24, true);
 }
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, const QFont& font)
@@ -50,4 +62,9 @@ QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int heigh
     button->setGeometry(left, top, width, height);
     button->setFocusPolicy(Qt::ClickFocus);
     return button;
+}
+
+void OnClick(QPushButton* button, std::function<void()> handler)
+{
+    QObject::connect(button, &QPushButton::clicked, button, [handler = std::move(handler)] { Dispatch(handler); });
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFont;
 class QLabel;
 class QPushButton;
@@ -13,6 +15,7 @@ class QWidget;
 
 QFont WindowFont();
 QFont DisplayFont(int pixelSize, bool bold);
+QFont StartButtonFont();
 
 // A label that sizes itself to its text, as the window's labels do.
 QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, const QFont& font);
@@ -21,3 +24,6 @@ void SetLabelColour(QLabel* label, Colour colour);
 
 // A push button that takes the focus only when clicked, never by Tab.
 QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height, const QString& text);
+
+// Runs `handler` through the failure dispatch at every click of `button`.
+void OnClick(QPushButton* button, std::function<void()> handler);

@@ -23,11 +23,6 @@ namespace {
 constexpr int ClientWidth = 854;
 constexpr int ClientHeight = 558;
 
-bool WithoutShiftCtrlAlt(const QKeyEvent& key)
-{
-    return !(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-}
-
 } // namespace
 
 TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
@@ -71,10 +66,7 @@ void TForm1::CreateControls()
     LBAnzeige->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; padding: 0px; }"));
 
     BStart = MakeButton(this, 80, 472, 345, 81, QStringLiteral("STARTE DEN SPASS"));
-    QFont startFont(QStringLiteral("Leckerli One"));
-    startFont.setPixelSize(24);
-    startFont.setBold(true);
-    BStart->setFont(startFont);
+    BStart->setFont(StartButtonFont());
     QPalette startPalette = BStart->palette();
     startPalette.setColor(QPalette::ButtonText, QColor::fromRgb(clRed));
     BStart->setPalette(startPalette);
@@ -103,11 +95,6 @@ void TForm1::ConnectHandlers()
     OnClick(BPause, [this] { jukebox_.BPauseClick(); });
     OnClick(BHilfeMP, [this] { BHilfeMPClick(); });
     OnClick(BHilfeSpiel, [this] { BHilfeSpielClick(); });
-}
-
-void TForm1::OnClick(QPushButton* button, std::function<void()> handler)
-{
-    connect(button, &QPushButton::clicked, this, [handler = std::move(handler)] { Dispatch(handler); });
 }
 
 void TForm1::FormCreate()

@@ -71,7 +71,6 @@ protected:
 private:
     void CreateControls();
     void ConnectHandlers();
-    void OnClick(QPushButton* button, std::function<void()> handler);
     bool HandleControlKey(QWidget* control, const QKeyEvent& key);
     void MoveFocusInTabOrder(QWidget* from, bool forward);
     bool WindowHoldsFocus() const;

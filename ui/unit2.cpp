@@ -1,9 +1,9 @@
 #include "unit2.h"
 
 #include "controls.h"
-#include "failure.h"
 #include "highscores.h"
 #include "quelltext.h"
+#include "virtualkey.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,8 +30,8 @@ TForm2::TForm2(TForm1& form1) : QWidget(&form1, Qt::Window), form1_(form1)
     setTabOrder(EName, BitBtn1);
     setTabOrder(BitBtn1, BBSpeichern);
 
-    connect(BBSpeichern, &QPushButton::clicked, this, [this] { Dispatch([this] { BBSpeichernClick(); }); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Dispatch([this] { BitBtn1Click(); }); });
+    OnClick(BBSpeichern, [this] { BBSpeichernClick(); });
+    OnClick(BitBtn1, [this] { BitBtn1Click(); });
 }
 
 void TForm2::BBSpeichernClick()
@@ -64,7 +64,7 @@ void TForm2::FocusRestartButton()
 // cancels wherever the focus is. Neither acts with Shift, Ctrl or Alt held.
 void TForm2::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+    if (!WithoutShiftCtrlAlt(*event))
         return QWidget::keyPressEvent(event);
     switch (event->key()) {
     case Qt::Key_Escape:

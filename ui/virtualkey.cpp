@@ -23,3 +23,8 @@ int VirtualKeyCode(const QKeyEvent& event)
         return key; // Qt's codes for these are the same as the virtual-key codes
     return 0;
 }
+
+bool WithoutShiftCtrlAlt(const QKeyEvent& event)
+{
+    return !(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
