@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brambleknot authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Play benchmark: the game's own window, audio and tickers at level 7, every
 // obstacle ticker on and the player moving (all four arrow keys held), for a
 // given time. Prints CPU time per wall second, each ticker's measured/nominal

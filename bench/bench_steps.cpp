@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brambleknot authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of one step of a mover and of the player square, the work that every
 // tick of their tickers does. The handlers are called directly; time stands
 // still, so no ticker fires in between.

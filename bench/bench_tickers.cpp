@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brambleknot authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ticker fidelity: all fourteen tickers on at the game's intervals in the real
 // Qt event loop, each tick drawing into the arena while the window repaints.
 // Prints every ticker's measured/nominal tick-rate ratio.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brambleknot authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bk_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One QtTest executable, run headless by CTest.
 function(bk_add_test name)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brambleknot authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game as a desktop application and packages it as a .deb.
 # The game works in its working directory; the installed launcher gives every
 # player a folder under $XDG_DATA_HOME with links to the music and sounds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brambleknot authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the reading of the high-score file: the split into lines, the code
 // page and the table's sort, with the properties a load and a save rely on.
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Brambleknot authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a player's system
 # gets: the layout, valid desktop and AppStream files, package dependencies
 # that cover the binary's libraries, and a launcher that sets up the player's

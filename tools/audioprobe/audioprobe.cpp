@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brambleknot authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays "Quillomere - Chickens" and, a moment in, "GG.mp3" over it through the
 // game's own players, then quits. Prints the sound driver that carried them
 // and when the crash sound started, for tools/check-audio-output.
