@@ -9,11 +9,19 @@
 #include "screenupdates.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     PreferPlainScreenUpdates();
     QApplication application(argc, argv);
+    // The game speaks German, so Qt's own texts (context menus, standard
+    // buttons) do too, whatever the system's language. Without the
+    // translations installed they stay English.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     SetFailureReporter([](const QString& text) { ShowErrorBox(ApplicationTitle(), text); });
 
     QtTimeSource time;
