@@ -5,61 +5,72 @@
 # gets: the layout, valid desktop and AppStream files, package dependencies
 # that cover the binary's libraries, and a launcher that sets up the player's
 # game folder.
-# Environment: BK_BUILD_DIR BK_BINDIR BK_DATADIR BK_VERSION
-#              BK_DESKTOP_FILE_VALIDATE BK_APPSTREAM_UTIL
+# Environment: BK_BUILD_DIR BK_VERSION BK_APP_ID BK_GAMESDIR BK_GAMEDIR
+#              BK_DATADIR BK_SHAREDIR BK_DOCDIR BK_MANDIR
 set -eu
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-need_tool() {  # need_tool <path> <name> <debian package>
-  [ -x "$1" ] || fail "$2 not found; install the Debian package $3"
-}
-need_tool "$BK_DESKTOP_FILE_VALIDATE" desktop-file-validate desktop-file-utils
-need_tool "$BK_APPSTREAM_UTIL" appstream-util appstream-util
+for tool in desktop-file-validate:desktop-file-utils appstream-util:appstream-util \
+            appstreamcli:appstream; do
+  command -v "${tool%:*}" >/dev/null || fail "${tool%:*} not found; install the Debian package ${tool#*:}"
+done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 prefix="$tmp/usr"
 cmake --install "$BK_BUILD_DIR" --prefix "$prefix" >/dev/null
-bin="$prefix/$BK_BINDIR"
-share="$prefix/$BK_DATADIR"
+launcher="$prefix/$BK_GAMESDIR/brambleknot"
+game="$prefix/$BK_GAMEDIR/brambleknot"
+data="$prefix/$BK_DATADIR"
+desktop="$prefix/$BK_SHAREDIR/applications/$BK_APP_ID.desktop"
+metainfo="$prefix/$BK_SHAREDIR/metainfo/$BK_APP_ID.metainfo.xml"
 
 check_layout() {
   cat > "$tmp/expected" <<LIST
-$BK_BINDIR/brambleknot
-$BK_BINDIR/brambleknot-launcher
-$BK_DATADIR/applications/brambleknot.desktop
-$BK_DATADIR/brambleknot/Fail.mp3
-$BK_DATADIR/brambleknot/Fail2.mp3
-$BK_DATADIR/brambleknot/GG.mp3
-$BK_DATADIR/brambleknot/Musik/Quillomere - Adventures in Pixels.mp3
-$BK_DATADIR/brambleknot/Musik/Quillomere - Chickens.mp3
-$BK_DATADIR/brambleknot/Musik/Tobrek and Marzo Theme.mp3
-$BK_DATADIR/brambleknot/Musik/Who Likes to Party.mp3
-$BK_DATADIR/icons/hicolor/48x48/apps/brambleknot.png
-$BK_DATADIR/icons/hicolor/scalable/apps/brambleknot.svg
-$BK_DATADIR/metainfo/brambleknot.metainfo.xml
+$BK_GAMESDIR/brambleknot
+$BK_GAMEDIR/brambleknot
+$BK_DATADIR/Fail.mp3
+$BK_DATADIR/Fail2.mp3
+$BK_DATADIR/GG.mp3
+$BK_DATADIR/Musik/Quillomere - Adventures in Pixels.mp3
+$BK_DATADIR/Musik/Quillomere - Chickens.mp3
+$BK_DATADIR/Musik/Tobrek and Marzo Theme.mp3
+$BK_DATADIR/Musik/Who Likes to Party.mp3
+$BK_SHAREDIR/applications/$BK_APP_ID.desktop
+$BK_SHAREDIR/icons/hicolor/48x48/apps/$BK_APP_ID.png
+$BK_SHAREDIR/icons/hicolor/scalable/apps/$BK_APP_ID.svg
+$BK_SHAREDIR/metainfo/$BK_APP_ID.metainfo.xml
+$BK_MANDIR/man6/brambleknot.6.gz
+$BK_DOCDIR/changelog.gz
+$BK_DOCDIR/copyright
 LIST
   (cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) > "$tmp/installed"
   LC_ALL=C sort -o "$tmp/expected" "$tmp/expected"
   diff -u "$tmp/expected" "$tmp/installed" || fail "installed files differ from the expected layout"
-  [ -x "$bin/brambleknot" ] && [ -x "$bin/brambleknot-launcher" ] || fail "programs not executable"
-  for song in "$share"/brambleknot/*.mp3 "$share"/brambleknot/Musik/*.mp3; do
+  [ -x "$launcher" ] && [ -x "$game" ] || fail "programs not executable"
+  for song in "$data"/*.mp3 "$data"/Musik/*.mp3; do
     [ -s "$song" ] || fail "empty sound file: $song"
   done
   # PNG header: width and height are the big-endian words at bytes 16 and 20.
-  size=$(od -An -tu1 -j16 -N8 "$share/icons/hicolor/48x48/apps/brambleknot.png" | tr -s ' ')
+  size=$(od -An -tu1 -j16 -N8 "$prefix/$BK_SHAREDIR/icons/hicolor/48x48/apps/$BK_APP_ID.png" | tr -s ' ')
   [ "$size" = " 0 0 0 48 0 0 0 48" ] || fail "48x48 icon has size bytes$size"
 }
 
 check_metadata() {
   # Even hints count: a clean entry shows up in the right menu section.
-  remarks=$("$BK_DESKTOP_FILE_VALIDATE" "$share/applications/brambleknot.desktop" 2>&1) \
-    && [ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
-  "$BK_APPSTREAM_UTIL" validate-relax --nonet "$share/metainfo/brambleknot.metainfo.xml" >/dev/null \
-    || fail "appstream-util validate-relax"
-  newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$share/metainfo/brambleknot.metainfo.xml" | head -n 1)
+  remarks=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$remarks" ] \
+    || fail "desktop-file-validate: $remarks"
+  appstreamcli validate --no-net "$metainfo" >"$tmp/log" 2>&1 \
+    || fail "appstreamcli validate: $(cat "$tmp/log")"
+  appstream-util validate-relax --nonet "$metainfo" >"$tmp/log" 2>&1 \
+    || fail "appstream-util validate-relax: $(cat "$tmp/log")"
+  grep -q "<launchable type=\"desktop-id\">$BK_APP_ID.desktop</launchable>" "$metainfo" \
+    || fail "the metainfo does not launch $BK_APP_ID.desktop"
+  newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
   [ "$newest" = "$BK_VERSION" ] || fail "newest release in the metainfo is '$newest', the project is $BK_VERSION"
+  newest=$(gzip -dc "$prefix/$BK_DOCDIR/changelog.gz" | sed -n '1s/^brambleknot (\(.*\)) .*/\1/p')
+  [ "$newest" = "$BK_VERSION" ] || fail "newest entry in the changelog is '$newest', the project is $BK_VERSION"
 }
 
 # Every library the binary links must come from a package the .deb depends on.
@@ -69,8 +80,8 @@ check_deb_depends() {
   command -v dpkg-query >/dev/null || { echo "no dpkg: dependency check skipped"; return; }
   depends=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$BK_BUILD_DIR/CPackConfig.cmake")
   [ -n "$depends" ] || fail "no CPACK_DEBIAN_PACKAGE_DEPENDS in CPackConfig.cmake"
-  libs=$(readelf -d "$bin/brambleknot" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p')
-  ldd "$bin/brambleknot" > "$tmp/ldd"
+  libs=$(readelf -d "$game" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p')
+  ldd "$game" > "$tmp/ldd"
   set --
   for lib in $libs; do
     path=$(awk -v lib="$lib" '$1 == lib { print $3 }' "$tmp/ldd")
@@ -90,17 +101,17 @@ check_deb_depends() {
 
 # Stands in for the game: records where and with what it was started.
 stub_game() {
-  cat > "$bin/brambleknot" <<'STUB'
+  cat > "$game" <<'STUB'
 #!/bin/sh
 pwd -P > "$BK_STUB_LOG"
 printf '%s\n' "$@" >> "$BK_STUB_LOG"
 STUB
-  chmod +x "$bin/brambleknot"
+  chmod +x "$game"
 }
 
 check_game_folder() {  # check_game_folder <folder>
-  sed -n "s|^$BK_DATADIR/brambleknot/||p" "$tmp/expected" | while IFS= read -r sound; do
-    [ "$(readlink -f "$1/$sound")" = "$(readlink -f "$share/brambleknot/$sound")" ] \
+  sed -n "s|^$BK_DATADIR/||p" "$tmp/expected" | while IFS= read -r sound; do
+    [ "$(readlink -f "$1/$sound")" = "$(readlink -f "$data/$sound")" ] \
       || fail "$1/$sound does not link to the installed file"
   done
 }
@@ -114,14 +125,14 @@ check_launcher() {
   printf 'Anna 42\n' > "$folder/Highscores.dat"
   ln -s /nonexistent/Fail.mp3 "$folder/Fail.mp3"
 
-  XDG_DATA_HOME="$tmp/data home" "$bin/brambleknot-launcher" "two words" -x
+  XDG_DATA_HOME="$tmp/data home" "$launcher" "two words" -x
   check_game_folder "$folder"
   [ "$(cat "$folder/Highscores.dat")" = "Anna 42" ] || fail "launcher changed Highscores.dat"
   printf '%s\n' "$(cd "$folder" && pwd -P)" "two words" -x > "$tmp/expected-start"
   diff -u "$tmp/expected-start" "$BK_STUB_LOG" || fail "game not started in its folder with the arguments"
 
   # A relative XDG_DATA_HOME is invalid; the default under HOME applies.
-  (cd "$tmp" && XDG_DATA_HOME="relative" "$bin/brambleknot-launcher")
+  (cd "$tmp" && XDG_DATA_HOME="relative" "$launcher")
   check_game_folder "$HOME/.local/share/brambleknot"
   [ ! -e "$tmp/relative" ] || fail "launcher used a relative XDG_DATA_HOME"
 }
