@@ -61,12 +61,11 @@ check_metadata() {
   # Even hints count: a clean entry shows up in the right menu section.
   remarks=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$remarks" ] \
     || fail "desktop-file-validate: $remarks"
-  appstreamcli validate --no-net "$metainfo" >"$tmp/log" 2>&1 \
-    || fail "appstreamcli validate: $(cat "$tmp/log")"
+  # The tree check also finds the desktop entry the metainfo launches.
+  appstreamcli validate-tree --no-net "$tmp" >"$tmp/log" 2>&1 \
+    || fail "appstreamcli validate-tree: $(cat "$tmp/log")"
   appstream-util validate-relax --nonet "$metainfo" >"$tmp/log" 2>&1 \
     || fail "appstream-util validate-relax: $(cat "$tmp/log")"
-  grep -q "<launchable type=\"desktop-id\">$BK_APP_ID.desktop</launchable>" "$metainfo" \
-    || fail "the metainfo does not launch $BK_APP_ID.desktop"
   newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
   [ "$newest" = "$BK_VERSION" ] || fail "newest release in the metainfo is '$newest', the project is $BK_VERSION"
   newest=$(gzip -dc "$prefix/$BK_DOCDIR/changelog.gz" | sed -n '1s/^brambleknot (\(.*\)) .*/\1/p')
