@@ -5,8 +5,8 @@
 # installs what the build needs, configures, builds and starts the game in
 # run/; a second run goes straight to the build check and the game; a changed
 # package list brings the install and configure back. A copy of the script
-# runs against stand-ins for install-deps, cmake and the game, which log what
-# was run. Then the real configure of a fresh checkout must pass without
+# runs against stand-ins for install-deps, cmake, ninja and the game, which log
+# what was run. Then the real configure of a fresh checkout must pass without
 # google-benchmark, which only the test packages bring.
 # Environment: BK_SOURCE_DIR
 set -eu
@@ -28,13 +28,15 @@ STUB
 cat > "$tmp/bin/cmake" <<STUB
 #!/bin/sh
 echo "cmake \$*" >> "$log"
-case "\$1" in
-  -S) mkdir -p build/ui && touch build/build.ninja ;;
-  --build) printf '#!/bin/sh\necho "game in \$(pwd)" >> "$log"\n' > build/ui/brambleknot
-           chmod +x build/ui/brambleknot ;;
-esac
+mkdir -p build/ui && touch build/build.ninja
 STUB
-chmod +x "$repo/tools/install-deps" "$tmp/bin/cmake"
+cat > "$tmp/bin/ninja" <<STUB
+#!/bin/sh
+echo "ninja \$*" >> "$log"
+printf '#!/bin/sh\necho "game in \$(pwd)" >> "$log"\n' > build/ui/brambleknot
+chmod +x build/ui/brambleknot
+STUB
+chmod +x "$repo/tools/install-deps" "$tmp/bin/cmake" "$tmp/bin/ninja"
 
 run_game() {  # what, then the expected log lines
   what=$1; shift
@@ -42,7 +44,7 @@ run_game() {  # what, then the expected log lines
   (cd "$tmp" && PATH="$tmp/bin:$PATH" repo/tools/run-game) >/dev/null
   printf '%s\n' "$@" | diff -u - "$log" || fail "$what: unexpected commands"
 }
-build="cmake --build build --target brambleknot"
+build="ninja -C build brambleknot"
 game="game in $(cd "$repo" && pwd -P)/run"
 
 run_game "first run" install-deps "cmake -S . -B build -G Ninja" "$build" "$game"
