@@ -50,7 +50,7 @@ game_pid=$!
 windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 wait_for_window() {  # title tenths
   for _ in $(seq "$2"); do [ -n "$(windows "$1")" ] && return; sleep 0.1; done
-  fail "no window '$1'; visible: $(visible_titles); game output: $(cat "$tmp/game.log")"
+  fail "no window '$1'; visible: $(visible_titles); game output: $(cat "$tmp/game.log"); Xvfb: $(cat "$tmp/xvfb.log")"
 }
 visible_titles() {
   for w in $(windows .); do printf '"%s" ' "$(xdotool getwindowname "$w")"; done
