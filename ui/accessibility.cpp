@@ -14,7 +14,6 @@ namespace {
 // widget; the marks left on the widget say which one to make.
 const char* const RoleMark = "bkAccessibleRole";
 const char* const CheckedMark = "bkAccessibleChecked";
-const char* const AnnouncedMark = "bkAnnounced";
 
 class ToggleLabel : public QAccessibleWidget {
 public:
@@ -101,15 +100,8 @@ void Describe(QWidget* widget, const QString& description)
 
 void Announce(QWidget* window, const QString& message)
 {
-    if (!window->isVisible() || window->property(AnnouncedMark).toString() == message)
-        return;
-    window->setProperty(AnnouncedMark, message);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(window, message);
-    QAccessible::updateAccessibility(&event);
-#else
-    window->setAccessibleDescription(message);
-#endif
+    if (window->isVisible())
+        Describe(window, message);
 }
 
 QString ArenaBeforeFirstGame()

@@ -25,10 +25,10 @@ void SetAccessibleChecked(QLabel* label, bool checked);
 // Sets the description and tells screen readers, when it is a new one.
 void Describe(QWidget* widget, const QString& description);
 
-// Tells screen readers `message` without moving the focus. Qt 6.8 has an
-// announcement event for that. Before it, the message becomes the accessible
-// description of `window`, which holds the focus while the game runs, and
-// screen readers speak a description change of the focused object. A hidden
+// Tells screen readers `message` without moving the focus: the message
+// becomes the accessible description of `window`, which holds the focus while
+// the game runs, and screen readers speak a description change of the
+// focused object. (Qt 6.8 brings an announcement event for this.) A hidden
 // window announces nothing: its creation fills in the first captions. A
 // message is told once, however often it comes in a row (a crash may be
 // found several times in one step).
