@@ -3,6 +3,7 @@
 
 #include "quelltext.h"
 
+#include "accessibility.h"
 #include "controls.h"
 #include "failure.h"
 #include "playfieldview.h"
@@ -40,6 +41,7 @@ TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
     setPalette(background);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    SetAccessibleRole(this, QAccessible::Window);
 
     CreateControls();
     ConnectHandlers();
@@ -79,6 +81,17 @@ void TForm1::CreateControls()
     BPause = MakeButton(this, 8, 24, 81, 33, QStringLiteral("Musik Pause"));
     BHilfeMP = MakeButton(this, 0, 0, 17, 17, QStringLiteral("?"));
     BHilfeSpiel = MakeButton(this, 712, 64, 17, 17, QStringLiteral("?"));
+
+    // What screen readers say where a control has no caption, or only a symbol.
+    IH->setAccessibleName(QStringLiteral("Spielfeld"));
+    IH->setAccessibleDescription(ArenaBeforeFirstGame());
+    SetAccessibleRole(IH, QAccessible::Graphic);
+    LBAnzeige->setAccessibleName(QStringLiteral("Highscores"));
+    MakeAccessibleToggle(LLoop);
+    BZurueck->setAccessibleDescription(QStringLiteral("vorheriger Song"));
+    BVor->setAccessibleDescription(QStringLiteral("nächster Song"));
+    BHilfeMP->setAccessibleDescription(QStringLiteral("Hilfe zur Musik"));
+    BHilfeSpiel->setAccessibleDescription(QStringLiteral("Hilfe zum Spiel"));
 
     // The order in which the arrow keys move the focus between controls.
     tabOrder_ = {BBNeu, BBAbbruch, LBAnzeige, BStart, BZurueck, BVor, BPause, BHilfeMP, BHilfeSpiel};
@@ -300,6 +313,8 @@ void TForm1::SetClockCaption(const QString& caption)
 void TForm1::SetLevelCaption(const QString& caption)
 {
     SetLabelCaption(LLevel, caption);
+    Describe(IH, ArenaInPlay(caption));
+    Announce(this, caption);
 }
 
 void TForm1::SetLevelColour(Colour colour)
@@ -334,6 +349,8 @@ void TForm1::ShowScoreDialog()
 void TForm1::SetScoreCaption(const QString& caption)
 {
     SetLabelCaption(form2_->LScore, caption);
+    Describe(IH, ArenaAfterCrash(LLevel->text(), caption));
+    Announce(this, CrashMessage(caption));
 }
 
 void TForm1::FocusNameField()
@@ -345,11 +362,15 @@ void TForm1::FocusNameField()
 void TForm1::SetSongCaption(const QString& caption)
 {
     SetLabelCaption(LSong, caption);
+    Announce(this, SongMessage(caption));
 }
 
+// The colour stays the visible sign; screen readers hear the state.
 void TForm1::SetLoopColour(Colour colour)
 {
     SetLabelColour(LLoop, colour);
+    SetAccessibleChecked(LLoop, jukebox_.LoopOn());
+    Announce(this, LoopMessage(jukebox_.LoopOn()));
 }
 
 void TForm1::SetButtonEnabled(Button button, bool enabled)

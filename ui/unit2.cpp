@@ -3,6 +3,7 @@
 
 #include "unit2.h"
 
+#include "accessibility.h"
 #include "controls.h"
 #include "highscores.h"
 #include "quelltext.h"
@@ -20,12 +21,14 @@ TForm2::TForm2(TForm1& form1) : QWidget(&form1, Qt::Window), form1_(form1)
     move(52, 262);
     resize(301, 177);
     setFont(WindowFont());
+    SetAccessibleRole(this, QAccessible::Dialog);
 
     Label2 = MakeLabel(this, 64, 16, QStringLiteral("Der Score = Die überlebten Sekunden"), WindowFont());
     Label1 = MakeLabel(this, 24, 32, QStringLiteral("Du Hast einen Score von:"), WindowFont());
     LScore = MakeLabel(this, 152, 32, QString(), WindowFont());
     EName = new QLineEdit(this);
     EName->setGeometry(104, 72, 137, 21);
+    EName->setAccessibleName(QStringLiteral("Name"));
     BBSpeichern = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Speichern"), this);
     BBSpeichern->setGeometry(8, 64, 81, 33);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
