@@ -9,6 +9,7 @@
 #include "ansicodec.h"
 #include "apptitle.h"
 #include "highscores.h"
+#include "keyrepeat.h"
 #include "unit2.h"
 #include "virtualkey.h"
 
@@ -40,6 +41,7 @@ TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
     setPalette(background);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    ReportOnlyRealKeyReleases();
 
     CreateControls();
     ConnectHandlers();
@@ -210,8 +212,9 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     Dispatch([this, key, shift] { FormKeyDown(key, shift); });
 }
 
-// On X11 a held key repeats as release and press pairs; the game hears the
-// repeated presses and only the real release.
+// A held key repeats its presses, which the game hears, and ends with one real
+// release. Repeats that still come as release and press pairs are marked as
+// repeats (Wayland), so their releases are passed over.
 void TForm1::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->isAutoRepeat() || !WindowHoldsFocus())
