@@ -9,11 +9,15 @@
 #include "screenupdates.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     PreferPlainScreenUpdates();
     QApplication application(argc, argv);
+    // The name of the installed .desktop file, which Wayland takes as the app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brambleknot.Brambleknot"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.brambleknot.Brambleknot"), QIcon(QStringLiteral(":/brambleknot.png"))));
     SetFailureReporter([](const QString& text) { ShowErrorBox(ApplicationTitle(), text); });
 
     QtTimeSource time;
