@@ -10,9 +10,11 @@
 #include "apptitle.h"
 #include "highscores.h"
 #include "keyrepeat.h"
+#include "keysfollowclicks.h"
 #include "unit2.h"
 #include "virtualkey.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +48,15 @@ TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
     CreateControls();
     ConnectHandlers();
     FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetScoreDialog(TForm2* dialog)
+{
+    form2_ = dialog;
+    keysFollowClicks_ = std::make_unique<KeysFollowClicks>(*this, *dialog);
+    qApp->installEventFilter(keysFollowClicks_.get());
 }
 
 void TForm1::CreateControls()
@@ -341,6 +352,7 @@ void TForm1::SetScoreCaption(const QString& caption)
 
 void TForm1::FocusNameField()
 {
+    keysFollowClicks_->Reset();
     form2_->activateWindow();
     form2_->EName->setFocus(Qt::OtherFocusReason);
 }
