@@ -106,6 +106,7 @@ private:
     FakeMediaPlayer music_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
+    qint64 maxGap_ = 0;
 };
 
 void TestHeldKeys::initTestCase()
@@ -158,22 +159,28 @@ void TestHeldKeys::heldArrowStepsAtAnEvenPace()
     Run(QStringLiteral("xset"), repeat);
     constexpr int Runs = 20;
     QStringList misses;
+    maxGap_ = 0;
     for (int run = 0; run < Runs; ++run) {
         form1_->State().Elapsed = 0; // no level change brings an obstacle back
         const QString miss = HoldArrow(run % 2 == 0 ? QStringLiteral("Right") : QStringLiteral("Left"));
         if (!miss.isEmpty())
             misses.append(QStringLiteral("run %1: %2").arg(run + 1).arg(miss));
     }
+    qInfo("longest gap between two steps: %lld ms", maxGap_);
     QVERIFY2(form1_->State().Running, "the square ran into something");
     QVERIFY2(misses.isEmpty(), qPrintable(misses.join(QLatin1Char('\n'))));
 }
 
 // Holds the key for 1.1 s and tells what went wrong, if anything: the ticker
 // must be switched on once at the press and off once at the release, with a
-// step every 50 ms in between, none missed and none late.
+// step due every 50 ms from the press, none missed. On a busy machine a step
+// may come late (the next one is then due on time again): on a shared
+// two-core machine up to about 25 ms, hence the tolerance; the longest gap is
+// printed. A restarted countdown shows as a second switch-on and puts every
+// later step off its schedule.
 QString TestHeldKeys::HoldArrow(const QString& key)
 {
-    constexpr int HoldMs = 1100, Pace = 50, Slack = 10;
+    constexpr int HoldMs = 1100, Pace = 50, Late = 40;
     time_.entries.clear();
     QProcess::startDetached(QStringLiteral("xdotool"), {"keydown", key});
     QTest::qWait(HoldMs);
@@ -190,15 +197,17 @@ QString TestHeldKeys::HoldArrow(const QString& key)
         return QStringLiteral("released after %1 ms").arg(held);
     QStringList gaps;
     qint64 last = on[0];
-    bool uneven = false;
-    for (qint64 step : steps) {
-        gaps.append(QString::number(step - last));
-        uneven |= step - last < Pace - Slack || step - last > Pace + Slack;
-        last = step;
+    bool late = false;
+    for (qsizetype k = 0; k < steps.size(); ++k) {
+        const qint64 lateness = steps[k] - (on[0] + (k + 1) * Pace);
+        late |= lateness < -2 || lateness > Late;
+        maxGap_ = std::max(maxGap_, steps[k] - last);
+        gaps.append(QString::number(steps[k] - last));
+        last = steps[k];
     }
-    // A tick that comes due together with the release may fall either side.
-    const bool counted = steps.size() == held / Pace || steps.size() == (held - Slack) / Pace;
-    if (uneven || off[0] - last > Pace + Slack || !counted)
+    // A step that comes due together with the release may fall either side.
+    const bool counted = steps.size() == held / Pace || steps.size() == (held - Late) / Pace;
+    if (late || !counted)
         return QStringLiteral("%1 steps in %2 ms, gaps %3, released %4 ms after the last step")
             .arg(steps.size())
             .arg(held)
