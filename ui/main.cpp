@@ -9,6 +9,7 @@
 #include "screenupdates.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -22,6 +23,9 @@ int main(int argc, char* argv[])
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    // The name of the installed .desktop file, which Wayland takes as the app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brambleknot.Brambleknot"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.brambleknot.Brambleknot"), QIcon(QStringLiteral(":/brambleknot.png"))));
     SetFailureReporter([](const QString& text) { ShowErrorBox(ApplicationTitle(), text); });
 
     QtTimeSource time;

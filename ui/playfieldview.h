@@ -7,9 +7,11 @@
 #include <QWidget>
 
 class Playfield;
+class QPainter;
 
-// The image IH: shows the arena raster one to one. A drawn box only marks
-// its area; Qt repaints the marked areas together at its next paint.
+// The image IH: shows the arena raster one to one, on a scaled screen with
+// each device pixel showing the raster pixel under its centre. A drawn box
+// only marks its area; Qt repaints the marked areas together at its next paint.
 class PlayfieldView : public QWidget {
     Q_OBJECT
 public:
@@ -19,5 +21,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void MarkChanged(const QRect& rect);
+    void PaintScaled(QPainter& painter, const QRect& rect);
+
     QImage image_;
 };

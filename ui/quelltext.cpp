@@ -10,9 +10,12 @@
 #include "ansicodec.h"
 #include "apptitle.h"
 #include "highscores.h"
+#include "keyrepeat.h"
+#include "keysfollowclicks.h"
 #include "unit2.h"
 #include "virtualkey.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,10 +45,20 @@ TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     SetAccessibleRole(this, QAccessible::Window);
+    ReportOnlyRealKeyReleases();
 
     CreateControls();
     ConnectHandlers();
     FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetScoreDialog(TForm2* dialog)
+{
+    form2_ = dialog;
+    keysFollowClicks_ = std::make_unique<KeysFollowClicks>(*this, *dialog);
+    qApp->installEventFilter(keysFollowClicks_.get());
 }
 
 void TForm1::CreateControls()
@@ -223,8 +236,9 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     Dispatch([this, key, shift] { FormKeyDown(key, shift); });
 }
 
-// On X11 a held key repeats as release and press pairs; the game hears the
-// repeated presses and only the real release.
+// A held key repeats its presses, which the game hears, and ends with one real
+// release. Repeats that still come as release and press pairs are marked as
+// repeats (Wayland), so their releases are passed over.
 void TForm1::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->isAutoRepeat() || !WindowHoldsFocus())
@@ -355,6 +369,7 @@ void TForm1::SetScoreCaption(const QString& caption)
 
 void TForm1::FocusNameField()
 {
+    keysFollowClicks_->Reset();
     form2_->activateWindow();
     form2_->EName->setFocus(Qt::OtherFocusReason);
 }

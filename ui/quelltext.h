@@ -10,9 +10,11 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class CrashSounds;
+class KeysFollowClicks;
 class MediaPlayer;
 class PlayfieldView;
 class QLabel;
@@ -27,8 +29,9 @@ class TForm1 : public QWidget, private GameScreen, private JukeboxScreen {
     Q_OBJECT
 public:
     TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music);
+    ~TForm1() override;
 
-    void SetScoreDialog(TForm2* dialog) { form2_ = dialog; }
+    void SetScoreDialog(TForm2* dialog);
 
     Game& GameModel() { return game_; }
     Jukebox& Music() { return jukebox_; }
@@ -98,5 +101,6 @@ private:
     Game game_;
     Jukebox jukebox_;
     TForm2* form2_ = nullptr;
+    std::unique_ptr<KeysFollowClicks> keysFollowClicks_;
     std::vector<QWidget*> tabOrder_;
 };

@@ -15,7 +15,12 @@
 #include <QPushButton>
 #include <QStyle>
 
-TForm2::TForm2(TForm1& form1) : QWidget(&form1, Qt::Window), form1_(form1)
+// A dialog window of the main window: window managers keep it above the main
+// window and out of the task bar (transient for it), yet with the usual frame.
+TForm2::TForm2(TForm1& form1)
+    : QWidget(&form1, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
+      form1_(form1)
 {
     setWindowTitle(QStringLiteral("Highscore?"));
     move(52, 262);

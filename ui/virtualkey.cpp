@@ -5,6 +5,38 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+// The letters of the three letter rows of a US keyboard, by the X/xkb key
+// code of their first key; Wayland compositors use the same key codes.
+struct LetterRow {
+    quint32 firstKeyCode;
+    const char* letters;
+};
+constexpr LetterRow UsLetterRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+
+bool IsLetterOfAnotherScript(int key)
+{
+    if (key <= 0xFF || key > 0xFFFF)
+        return false;
+    const QChar character(static_cast<char16_t>(key));
+    return character.isLetter() && character.script() != QChar::Script_Latin;
+}
+
+// A layout without Latin letters (Cyrillic, Greek, ...) gives the letters the
+// key types in the US layout, as desktop shortcuts do.
+int UsLetterAt(quint32 keyCode)
+{
+    for (const LetterRow& row : UsLetterRows) {
+        const auto length = static_cast<quint32>(qstrlen(row.letters));
+        if (keyCode >= row.firstKeyCode && keyCode < row.firstKeyCode + length)
+            return row.letters[keyCode - row.firstKeyCode];
+    }
+    return 0;
+}
+
+} // namespace
+
 int VirtualKeyCode(const QKeyEvent& event)
 {
     const int key = event.key();
@@ -24,6 +56,8 @@ int VirtualKeyCode(const QKeyEvent& event)
     }
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key; // Qt's codes for these are the same as the virtual-key codes
+    if (IsLetterOfAnotherScript(key))
+        return UsLetterAt(event.nativeScanCode());
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "failure.h"
 #include "mainwindowfixture.h"
+#include "playfieldview.h"
 
 #include <QFile>
 #include <QLabel>
@@ -26,6 +27,7 @@ private slots:
     void secondCrashKeepsTheNameAndShowsTheNewestScore();
     void saveAfterRestartStoresTheRunningSeconds();
     void failedSaveKeepsTheNameAndTheOldList();
+    void keysFollowAClickIntoTheMainWindow();
 
 private:
     void Crash(MainWindowFixture& f, int elapsed);
@@ -199,6 +201,25 @@ void TestScoreDialog::failedSaveKeepsTheNameAndTheOldList()
     QCOMPARE(f.form1->State().Highscores.size(), 4); // the table holds the line already
     QCOMPARE(f.form2->EName->text(), QStringLiteral("Ada"));
     QVERIFY(QApplication::focusWidget() != f.form1->BBNeu);
+}
+
+// Where the window system leaves the keyboard with the open dialog although
+// the player clicked into the main window, the keys go to the main window
+// until the player clicks into the dialog again.
+void TestScoreDialog::keysFollowAClickIntoTheMainWindow()
+{
+    MainWindowFixture f;
+    Crash(f, 12);
+    QTest::mouseClick(f.form1->IH, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f.form2->EName); // the dialog still holds the keyboard
+    f.Press(Qt::Key_S);
+    QVERIFY(f.music.Notify());
+    QVERIFY(f.form2->EName->text().isEmpty());
+
+    QTest::mouseClick(f.form2->EName, Qt::LeftButton);
+    QTest::keyClicks(f.form2->EName, QStringLiteral("s"));
+    QCOMPARE(f.form2->EName->text(), QStringLiteral("s"));
+    QVERIFY(f.music.Notify());
 }
 
 QTEST_MAIN(TestScoreDialog)

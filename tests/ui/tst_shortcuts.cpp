@@ -15,6 +15,8 @@ private slots:
     void loopKeyInEveryState();
     void songKeysActOnlyWithTheLoopOff_data();
     void songKeysActOnlyWithTheLoopOff();
+    void letterKeysOfEveryLayout_data();
+    void letterKeysOfEveryLayout();
     void spaceStartsOnlyTheFirstGame();
     void heldSongKeyNestsChanges();
     void helpBoxesShowTheirTextsWhileTheGameGoesOn_data();
@@ -77,6 +79,31 @@ void TestShortcuts::songKeysActOnlyWithTheLoopOff()
     f.Press(Qt::Key(key), Qt::ShiftModifier);
     QVERIFY2(f.music.commands.contains(command), qPrintable(f.music.commands.join(", ")));
     QCOMPARE(QApplication::focusWidget(), f.form1.get());
+}
+
+// A Latin layout's letters count as typed, wherever their keys are; a layout
+// without Latin letters counts the letter of the US layout on the same key.
+void TestShortcuts::letterKeysOfEveryLayout_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<bool>("loopKey");
+    QTest::newRow("Russian Ы on the S key") << 0x42B << 39 << true;
+    QTest::newRow("Greek Σ on the S key") << 0x3A3 << 39 << true;
+    QTest::newRow("Dvorak O on the S key") << int(Qt::Key_O) << 39 << false;
+    QTest::newRow("Dvorak S on the US semicolon key") << int(Qt::Key_S) << 47 << true;
+    QTest::newRow("Russian Ё left of 1") << 0x401 << 49 << false;
+}
+
+void TestShortcuts::letterKeysOfEveryLayout()
+{
+    QFETCH(int, key);
+    QFETCH(int, keyCode);
+    QFETCH(bool, loopKey);
+    MainWindowFixture f;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, keyCode, 0, 0);
+    QApplication::sendEvent(f.form1.get(), &press);
+    QCOMPARE(f.music.Notify(), loopKey);
 }
 
 void TestShortcuts::spaceStartsOnlyTheFirstGame()

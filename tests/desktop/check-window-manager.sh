@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brambleknot authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game under a window manager (openbox) on the X display this runs on
+# (xvfb-run), driven by real key and mouse events (XTEST): the window has an
+# icon, the score dialog stays above the main window as its transient, the
+# name field has the focus after a crash, and S switches the loop on a
+# Russian keyboard layout too.  Usage: check-window-manager.sh GAME ASSETS
+set -euo pipefail
+game=$1 assets=$2
+work=$(mktemp -d)
+wm_pid="" game_pid=""
+cleanup() {
+  for pid in $game_pid $wm_pid; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  setxkbmap us || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+check() { # description command...
+  local what=$1; shift
+  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
+}
+wait_for() { # tenths-of-seconds command...
+  local tenths=$1; shift
+  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
+  "$@"
+}
+window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
+shown() { [ -n "$(window "$1")" ]; }
+hidden() { ! shown "$1"; }
+
+openbox >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wait_for 50 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+
+cp "$assets"/*.mp3 "$work/"
+mkdir -p "$work/Musik"
+cp "$assets"/Musik/*.mp3 "$work/Musik/"
+(cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
+game_pid=$!
+wait_for 100 shown '^Brambleknot$'
+main=$(window '^Brambleknot$')
+check "main window shown" test -n "$main"
+[ -n "$main" ] || exit 1
+sleep 0.5
+
+check "main window has an icon" bash -c "xprop -id $main _NET_WM_ICON | grep -q 'Icon ('"
+# The main window's own class names the app to docks and task bars.
+xprop -id "$main" WM_CLASS
+
+# The loop label is red while the loop is off and blue while it is on.
+loop_is() { # colour name
+  local want=$1 info x y
+  info=$(xwininfo -id "$main")
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  import -window root -crop "41x20+$((x + 104))+$((y + 40))" +repage "$work/loop.png"
+  [ "$(convert "$work/loop.png" -alpha off -fill black +opaque "$want" -fill white -opaque "$want" \
+        -format '%[fx:round(mean*w*h)]' info:)" -ge 20 ]
+}
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+setxkbmap ru
+sleep 0.3 # the game takes up the new layout
+xdotool key Cyrillic_yeru # the key that types S on a US layout
+check "Russian layout: the S key switches the loop on" wait_for 20 loop_is 'rgb(0,0,255)'
+setxkbmap us
+sleep 0.3
+xdotool key s
+check "US layout again: S switches the loop off" wait_for 20 loop_is 'rgb(255,0,0)'
+
+xdotool key space
+sleep 0.3
+xdotool keydown Left
+wait_for 50 shown '^Highscore\?$' || true
+xdotool keyup Left
+dialog=$(window '^Highscore\?$')
+check "score dialog shown after the crash" test -n "$dialog"
+[ -n "$dialog" ] || exit 1
+check "dialog is transient for the main window" \
+  bash -c "xprop -id $dialog WM_TRANSIENT_FOR | grep -qi '$(printf '0x%x' "$main")'"
+xprop -id "$dialog" _NET_WM_WINDOW_TYPE _NET_WM_STATE
+# The name field holds the focus after the crash: typing goes into it.
+xdotool type --delay 30 'Zora'
+
+# A click into the arena activates the main window; the dialog stays above it.
+xdotool mousemove --window "$main" 300 300 click 1
+sleep 0.5
+above() {
+  local order
+  order=$(xprop -root _NET_CLIENT_LIST_STACKING | tr ',' '\n' | grep -n . | tr -d ' ')
+  local m d
+  m=$(grep -i "$(printf '0x%x$' "$main")" <<<"$order" | cut -d: -f1)
+  d=$(grep -i "$(printf '0x%x$' "$dialog")" <<<"$order" | cut -d: -f1)
+  [ -n "$m" ] && [ -n "$d" ] && [ "$d" -gt "$m" ]
+}
+check "dialog stays above the main window after a click on it" above
+
+# Back in the dialog, Enter saves the name typed after the crash.
+xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+xdotool key Return
+check "dialog closed by Enter" wait_for 20 hidden '^Highscore\?$'
+check "the name typed after the crash was saved" grep -qa 'Zora' "$work/Highscores.dat"
+# Esc right after the dialog closed reaches the main window and ends the game.
+xdotool key Escape
+check "Esc right after closing the dialog ends the game" wait_for 30 bash -c "! kill -0 $game_pid 2>/dev/null"
+
+if [ "$failures" -gt 0 ]; then
+  echo "game output:"; cat "$work/game.log"
+  echo "$failures check(s) failed"; exit 1
+fi
+echo "all checks passed"
