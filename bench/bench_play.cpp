@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
     CountingTime time(realTime);
     Program program(time);
     TForm1& form1 = program.Form1();
-    form1.show();
+    program.Show();
 
     Game& game = form1.GameModel();
     double cpuAtStart = 0;
