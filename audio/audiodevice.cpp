@@ -7,9 +7,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 
 #include <QtGlobal>
+
+#include <dlfcn.h>
 
 #include <atomic>
 #include <chrono>
@@ -46,8 +47,16 @@ bool AudioThreadStuck()
 
 // Without a sound server, ALSA's configuration tries one device after the
 // other and prints a line for each that is missing. Whether any output works
-// is told once, by the device itself.
+// is told once, by the device itself. SDL brings ALSA along; where it does
+// not, there is nothing to quieten.
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        setHandler(&IgnoreAlsaMessage);
+}
 
 // The name, icon and role under which the desktop's volume mixer lists the
 // game. SDL has no hint for the icon, and its PulseAudio driver passes no
@@ -133,7 +142,7 @@ void AudioDevice::InitDriver()
 {
     if (driverReady_)
         return;
-    snd_lib_error_set_handler(&IgnoreAlsaMessage);
+    QuietenAlsa();
     NameTheStream();
     if (!InitAudio(nullptr)) {
         qWarning("Keine Tonausgabe (%s), das Spiel läuft ohne Ton", SDL_GetError());
