@@ -17,6 +17,7 @@ configure_file(${BK_PACKAGING_DIR}/brambleknot-launcher.in
   ${PROJECT_BINARY_DIR}/packaging/brambleknot-launcher @ONLY)
 
 install(TARGETS brambleknot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS brambleknot-sound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/brambleknot)
 install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/brambleknot-launcher
   DESTINATION ${CMAKE_INSTALL_BINDIR})
 

@@ -3,46 +3,45 @@
 
 #include "postponedopen.h"
 
+#include <exception>
+
 PostponedOpen::PostponedOpen(std::unique_ptr<MediaPlayer> player) : player_(std::move(player)) {}
 
 void PostponedOpen::CarryOut()
 {
-    postponing_ = false;
-    if (!pending_)
+    if (!postponing_)
         return;
-    pending_ = false;
-    const auto applyNotes = [this] {
-        if (laterFileName_)
-            player_->SetFileName(*std::exchange(laterFileName_, std::nullopt));
-        if (laterNotify_)
-            player_->SetNotify(*std::exchange(laterNotify_, std::nullopt));
-    };
-    try {
-        player_->Open();
-    } catch (...) {
-        applyNotes();
-        throw;
+    postponing_ = false;
+    std::exception_ptr failure;
+    for (const auto& step : std::exchange(steps_, {})) {
+        try {
+            step(*player_);
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
-    applyNotes();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QString PostponedOpen::FileName() const
 {
-    return laterFileName_.value_or(player_->FileName());
+    return postponing_ ? fileName_.value_or(QString()) : player_->FileName();
 }
 
 void PostponedOpen::SetFileName(const QString& fileName)
 {
-    if (pending_)
-        laterFileName_ = fileName;
-    else
-        player_->SetFileName(fileName);
+    if (!postponing_)
+        return player_->SetFileName(fileName);
+    fileName_ = fileName;
+    steps_.push_back([fileName](MediaPlayer& player) { player.SetFileName(fileName); });
 }
 
 void PostponedOpen::Open()
 {
-    if (postponing_ && !pending_) {
-        pending_ = true;
+    if (postponing_ && !opening_) {
+        opening_ = true;
+        steps_.push_back([](MediaPlayer& player) { player.Open(); });
         return;
     }
     CarryOut();
@@ -69,15 +68,15 @@ void PostponedOpen::Pause()
 
 bool PostponedOpen::Notify() const
 {
-    return laterNotify_.value_or(player_->Notify());
+    return postponing_ ? notify_.value_or(false) : player_->Notify();
 }
 
 void PostponedOpen::SetNotify(bool notify)
 {
-    if (pending_)
-        laterNotify_ = notify;
-    else
-        player_->SetNotify(notify);
+    if (!postponing_)
+        return player_->SetNotify(notify);
+    notify_ = notify;
+    steps_.push_back([notify](MediaPlayer& player) { player.SetNotify(notify); });
 }
 
 void PostponedOpen::SetOnNotify(NotifyHandler handler)

@@ -5,23 +5,25 @@
 
 #include "mediaplayer.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
-// A media player whose first opening can wait: Open and what follows it (the
-// file name, the notify flag) are only noted, and happen in their order when
-// the opening is carried out. A command that needs the open file (Play,
-// Stop, Pause, a second Open) carries it out first.
+// A media player whose setting up can wait: until it is carried out, the
+// file name, the first Open and the notify flag are only noted, and happen
+// in their order then. A command that needs the open file (Play, Stop,
+// Pause, a second Open) carries it out first.
 //
 // The window uses it to show its first frame before the sound system and
 // the first song are set up.
 class PostponedOpen : public MediaPlayer {
 public:
+    // `player` must be new: until the postponing ends, it is not asked.
     explicit PostponedOpen(std::unique_ptr<MediaPlayer> player);
 
-    // Carries a postponed opening out, with what was noted after it, and
-    // ends the postponing. A failure of the opening is thrown here; the
-    // notes after it are applied all the same.
+    // Carries out what was noted, and ends the postponing. A failure of the
+    // opening is thrown here; what was noted after it happens all the same.
     void CarryOut();
 
     QString FileName() const override;
@@ -37,7 +39,8 @@ public:
 private:
     std::unique_ptr<MediaPlayer> player_;
     bool postponing_ = true;
-    bool pending_ = false;
-    std::optional<QString> laterFileName_;
-    std::optional<bool> laterNotify_;
+    bool opening_ = false;
+    std::vector<std::function<void(MediaPlayer&)>> steps_;
+    std::optional<QString> fileName_;
+    std::optional<bool> notify_;
 };

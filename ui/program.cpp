@@ -3,23 +3,60 @@
 
 #include "program.h"
 
-#include "sdlmediaplayer.h"
+#include "lateplayer.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QLibrary>
+
+namespace {
+// Installed beside the program's library folder, or in the build tree.
+QStringList SoundModuleFolders()
+{
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/" BK_SOUND_MODULE_FROM_BIN),
+            QStringLiteral(BK_SOUND_MODULE_BUILD_DIR)};
+}
+
+std::unique_ptr<SoundSystem> LoadSoundSystem()
+{
+    QStringList errors;
+    for (const QString& folder : SoundModuleFolders()) {
+        QLibrary module(folder + QStringLiteral("/brambleknot-sound"));
+        if (auto entry = reinterpret_cast<SoundSystemEntry>(module.resolve(BK_SOUND_SYSTEM_ENTRY)))
+            return std::unique_ptr<SoundSystem>(entry());
+        errors.append(module.errorString());
+    }
+    throw Failure(QStringLiteral("Die Tonausgabe kann nicht geladen werden: %1").arg(errors.join(QStringLiteral("; "))));
+}
+} // namespace
 
 Program::Program(TimeSource& time)
-    : music_(std::make_unique<PostponedOpen>(CreateMusicPlayer(device_))), sound1_(CreateSoundPlayer(device_)),
-      sound2_(CreateSoundPlayer(device_)), sound3_(CreateSoundPlayer(device_)),
+    : music_(std::make_unique<PostponedOpen>(std::make_unique<LatePlayer>([this] { return Sound().CreateMusicPlayer(); }))),
+      sound1_(LateSoundPlayer()), sound2_(LateSoundPlayer()), sound3_(LateSoundPlayer()),
       crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_), form2_(form1_)
 {
     form1_.SetScoreDialog(&form2_);
     music_->SetOnNotify([this] { form1_.Music().MPMusikNotify(); });
 }
 
+Program::~Program() = default;
+
 void Program::Show()
 {
     form1_.installEventFilter(this);
     form1_.show();
+}
+
+SoundSystem& Program::Sound()
+{
+    if (!sound_)
+        sound_ = LoadSoundSystem();
+    return *sound_;
+}
+
+std::unique_ptr<MediaPlayer> Program::LateSoundPlayer()
+{
+    return std::make_unique<LatePlayer>([this] { return Sound().CreateSoundPlayer(); });
 }
 
 // The frame is flushed to the screen at the end of the paint; what is posted

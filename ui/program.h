@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "audiodevice.h"
 #include "crashsoundplayers.h"
 #include "failure.h"
 #include "postponedopen.h"
 #include "quelltext.h"
+#include "soundsystem.h"
 #include "unit2.h"
 
 #include <QObject>
@@ -17,18 +17,19 @@
 
 class TimeSource;
 
-// The whole game, wired together as the program starts it: the sound output
-// and its four players, then the main window (whose creation prepares the
-// arena, the music and the high scores), then the hidden score dialog.
+// The whole game, wired together as the program starts it: the four media
+// players, then the main window (whose creation prepares the arena, the
+// music and the high scores), then the hidden score dialog.
 //
-// Nothing slow comes before the window's first frame: the first song is
-// opened (and with it the sound system set up) once that frame is painted,
-// and the failures of the window's creation are held back until then, so
-// that their boxes come over the window, in the order in which they arose.
+// Nothing slow comes before the window's first frame: the sound system is
+// loaded and the first song opened once that frame is painted, and the
+// failures of the window's creation are held back until then, so that their
+// boxes come over the window, in the order in which they arose.
 class Program : public QObject {
     Q_OBJECT
 public:
     explicit Program(TimeSource& time);
+    ~Program() override;
 
     TForm1& Form1() { return form1_; }
 
@@ -52,9 +53,11 @@ private:
         bool holding_ = true;
     };
 
+    SoundSystem& Sound();
+    std::unique_ptr<MediaPlayer> LateSoundPlayer();
     void FinishStartUp();
 
-    AudioDevice device_;
+    std::unique_ptr<SoundSystem> sound_; // outlives the players
     std::unique_ptr<PostponedOpen> music_;
     std::unique_ptr<MediaPlayer> sound1_;
     std::unique_ptr<MediaPlayer> sound2_;

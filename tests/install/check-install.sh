@@ -5,7 +5,7 @@
 # gets: the layout, valid desktop and AppStream files, package dependencies
 # that cover the binary's libraries, and a launcher that sets up the player's
 # game folder.
-# Environment: BK_BUILD_DIR BK_BINDIR BK_DATADIR BK_VERSION
+# Environment: BK_BUILD_DIR BK_BINDIR BK_LIBDIR BK_DATADIR BK_VERSION
 #              BK_DESKTOP_FILE_VALIDATE BK_APPSTREAM_UTIL
 set -eu
 
@@ -28,6 +28,7 @@ check_layout() {
   cat > "$tmp/expected" <<LIST
 $BK_BINDIR/brambleknot
 $BK_BINDIR/brambleknot-launcher
+$BK_LIBDIR/brambleknot/brambleknot-sound.so
 $BK_DATADIR/applications/brambleknot.desktop
 $BK_DATADIR/brambleknot/Fail.mp3
 $BK_DATADIR/brambleknot/Fail2.mp3
@@ -62,18 +63,21 @@ check_metadata() {
   [ "$newest" = "$BK_VERSION" ] || fail "newest release in the metainfo is '$newest', the project is $BK_VERSION"
 }
 
-# Every library the binary links must come from a package the .deb depends on.
+# Every library the binary and its sound module link must come from a package
+# the .deb depends on (the dynamic loader, which comes with libc6, aside).
 # dpkg is asked once, under both spellings of each path: with usrmerge, ldd and
 # dpkg may disagree about the /usr in front.
 check_deb_depends() {
   command -v dpkg-query >/dev/null || { echo "no dpkg: dependency check skipped"; return; }
   depends=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$BK_BUILD_DIR/CPackConfig.cmake")
   [ -n "$depends" ] || fail "no CPACK_DEBIAN_PACKAGE_DEPENDS in CPackConfig.cmake"
-  libs=$(readelf -d "$bin/brambleknot" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p')
-  ldd "$bin/brambleknot" > "$tmp/ldd"
+  programs="$bin/brambleknot $prefix/$BK_LIBDIR/brambleknot/brambleknot-sound.so"
+  libs=$(for program in $programs; do readelf -d "$program"; done |
+    sed -n 's/.*Shared library: \[\(.*\)\]/\1/p' | grep -v '^ld-linux' | sort -u)
+  ldd $programs > "$tmp/ldd"
   set --
   for lib in $libs; do
-    path=$(awk -v lib="$lib" '$1 == lib { print $3 }' "$tmp/ldd")
+    path=$(awk -v lib="$lib" '$1 == lib { print $3; exit }' "$tmp/ldd")
     set -- "$@" "/usr${path#/usr}" "${path#/usr}"
   done
   dpkg-query -S "$@" > "$tmp/owners" 2>/dev/null || true
