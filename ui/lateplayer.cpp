@@ -3,7 +3,12 @@
 
 #include "lateplayer.h"
 
-LatePlayer::LatePlayer(Make make) : make_(std::move(make)) {}
+#include <exception>
+
+LatePlayer::LatePlayer(Make make, Opening opening)
+    : make_(std::move(make)), postponing_(opening == Opening::Postponed)
+{
+}
 
 MediaPlayer& LatePlayer::Player() const
 {
@@ -15,44 +20,76 @@ MediaPlayer& LatePlayer::Player() const
     return *player_;
 }
 
+void LatePlayer::CarryOut()
+{
+    if (!postponing_)
+        return;
+    postponing_ = false;
+    std::exception_ptr failure;
+    for (const auto& step : std::exchange(steps_, {})) {
+        try {
+            step(Player());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 QString LatePlayer::FileName() const
 {
-    return Player().FileName();
+    return postponing_ ? fileName_.value_or(QString()) : Player().FileName();
 }
 
 void LatePlayer::SetFileName(const QString& fileName)
 {
-    Player().SetFileName(fileName);
+    if (!postponing_)
+        return Player().SetFileName(fileName);
+    fileName_ = fileName;
+    steps_.push_back([fileName](MediaPlayer& player) { player.SetFileName(fileName); });
 }
 
 void LatePlayer::Open()
 {
+    if (postponing_ && !opening_) {
+        opening_ = true;
+        steps_.push_back([](MediaPlayer& player) { player.Open(); });
+        return;
+    }
+    CarryOut();
     Player().Open();
 }
 
 void LatePlayer::Play()
 {
+    CarryOut();
     Player().Play();
 }
 
 void LatePlayer::Stop()
 {
+    CarryOut();
     Player().Stop();
 }
 
 void LatePlayer::Pause()
 {
+    CarryOut();
     Player().Pause();
 }
 
 bool LatePlayer::Notify() const
 {
-    return Player().Notify();
+    return postponing_ ? notify_.value_or(false) : Player().Notify();
 }
 
 void LatePlayer::SetNotify(bool notify)
 {
-    Player().SetNotify(notify);
+    if (!postponing_)
+        return Player().SetNotify(notify);
+    notify_ = notify;
+    steps_.push_back([notify](MediaPlayer& player) { player.SetNotify(notify); });
 }
 
 void LatePlayer::SetOnNotify(NotifyHandler handler)

@@ -3,8 +3,6 @@
 
 #include "program.h"
 
-#include "lateplayer.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibrary>
@@ -31,7 +29,8 @@ std::unique_ptr<SoundSystem> LoadSoundSystem()
 } // namespace
 
 Program::Program(TimeSource& time)
-    : music_(std::make_unique<PostponedOpen>(std::make_unique<LatePlayer>([this] { return Sound().CreateMusicPlayer(); }))),
+    : music_(std::make_unique<LatePlayer>([this] { return Sound().CreateMusicPlayer(); },
+                                          LatePlayer::Opening::Postponed)),
       sound1_(LateSoundPlayer()), sound2_(LateSoundPlayer()), sound3_(LateSoundPlayer()),
       crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_), form2_(form1_)
 {
@@ -54,9 +53,9 @@ SoundSystem& Program::Sound()
     return *sound_;
 }
 
-std::unique_ptr<MediaPlayer> Program::LateSoundPlayer()
+std::unique_ptr<LatePlayer> Program::LateSoundPlayer()
 {
-    return std::make_unique<LatePlayer>([this] { return Sound().CreateSoundPlayer(); });
+    return std::make_unique<LatePlayer>([this] { return Sound().CreateSoundPlayer(); }, LatePlayer::Opening::AtOnce);
 }
 
 // The frame is flushed to the screen at the end of the paint; what is posted

@@ -5,7 +5,7 @@
 
 #include "crashsoundplayers.h"
 #include "failure.h"
-#include "postponedopen.h"
+#include "lateplayer.h"
 #include "quelltext.h"
 #include "soundsystem.h"
 #include "unit2.h"
@@ -54,14 +54,14 @@ private:
     };
 
     SoundSystem& Sound();
-    std::unique_ptr<MediaPlayer> LateSoundPlayer();
+    std::unique_ptr<LatePlayer> LateSoundPlayer();
     void FinishStartUp();
 
     std::unique_ptr<SoundSystem> sound_; // outlives the players
-    std::unique_ptr<PostponedOpen> music_;
-    std::unique_ptr<MediaPlayer> sound1_;
-    std::unique_ptr<MediaPlayer> sound2_;
-    std::unique_ptr<MediaPlayer> sound3_;
+    std::unique_ptr<LatePlayer> music_;
+    std::unique_ptr<LatePlayer> sound1_;
+    std::unique_ptr<LatePlayer> sound2_;
+    std::unique_ptr<LatePlayer> sound3_;
     CrashSoundPlayers crashSounds_;
     HeldReports reports_;
     TForm1 form1_;
