@@ -137,5 +137,5 @@ int main(int argc, char* argv[])
     PrintRow("Brambleknot", games);
     const double ratio = Median(games) / Median(bares);
     std::printf("start-up to first frame: %.2f x the bare window (limit 1.2): %s\n", ratio, ratio <= 1.2 ? "yes" : "NO");
-    return 0;
+    return ratio <= 1.2 ? 0 : 1;
 }

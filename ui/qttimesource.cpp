@@ -120,8 +120,9 @@ void QtTimeSource::timerEvent(QTimerEvent* event)
     Dispatch([this] { FireDue(); });
 }
 
-// The next due time stays on the countdown's own grid, so the rate holds;
-// only when whole intervals were missed does it start afresh from now.
+// The next due time stays on the countdown's own grid, so the rate holds
+// and a late wake-up costs no more than the ticks it missed, which are not
+// made up for.
 void QtTimeSource::FireDue()
 {
     const std::int64_t now = NowMs();
@@ -129,9 +130,8 @@ void QtTimeSource::FireDue()
     for (const auto& c : countdowns_) {
         if (!c->running || c->firing || c->dueAtMs > now)
             continue;
-        c->dueAtMs += c->intervalMs;
-        if (c->dueAtMs <= now)
-            c->dueAtMs = now + c->intervalMs;
+        const std::int64_t missed = (now - c->dueAtMs) / c->intervalMs;
+        c->dueAtMs += (missed + 1) * c->intervalMs;
         due.emplace_back(c, c->generation);
     }
     // Armed before the handlers run, so that a modal box in one of them

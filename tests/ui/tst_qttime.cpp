@@ -24,6 +24,7 @@ private slots:
     void dueTogetherFireInOneWakeUpInCreationOrder();
     void switchedOffInTheSameWakeUpDoesNotFire();
     void aHandlerThatWaitsLetsTheOthersTick();
+    void aLateWakeUpFiresOnce();
 };
 
 void TestQtTime::tickCountAdvances()
@@ -112,6 +113,26 @@ void TestQtTime::aHandlerThatWaitsLetsTheOthersTick()
     QTest::qWait(250);
     QVERIFY2(othersDuringWait >= 10, qPrintable(QString::number(othersDuringWait)));
     QCOMPARE(maxWaiting, 1);
+}
+
+// A handler that keeps the program busy for two and a half intervals: the
+// ticks missed meanwhile come as one, and the next is a while off.
+void TestQtTime::aLateWakeUpFiresOnce()
+{
+    QtTimeSource time;
+    int ticks = 0;
+    Ticker ticker(time, 100, true, [&] {
+        if (++ticks == 1) {
+            QElapsedTimer busy;
+            busy.start();
+            while (busy.elapsed() < 250) {
+            }
+        }
+    });
+    QVERIFY(QTest::qWaitFor([&] { return ticks == 1; }, 1000));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(ticks, 2);
 }
 
 QTEST_MAIN(TestQtTime)
