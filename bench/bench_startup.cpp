@@ -106,6 +106,7 @@ int main(int argc, char* argv[])
     }
     const int rounds = std::atoi(argv[1]);
     const std::string game = std::filesystem::absolute(argv[3]);
+    const std::string bare = std::filesystem::absolute(argv[4]);
     if (chdir(argv[2]) != 0) {
         std::perror(argv[2]);
         return 2;
@@ -124,7 +125,7 @@ int main(int argc, char* argv[])
     for (int round = 0; round < rounds; ++round) {
         for (int turn = 0; turn < 2; ++turn) {
             const bool gameTurn = (round + turn) % 2 == 0;
-            const double ms = StartUp(connection, root, gameTurn ? game.c_str() : argv[4]);
+            const double ms = StartUp(connection, root, gameTurn ? game.c_str() : bare.c_str());
             if (ms < 0) {
                 std::fprintf(stderr, "bench_startup: %s showed no frame\n", gameTurn ? "the game" : "the bare window");
                 return 1;
