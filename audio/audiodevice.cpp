@@ -10,64 +10,232 @@
 
 #include <QtGlobal>
 
+#include <dlfcn.h>
+
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <thread>
 
 namespace {
 // The mixer's callbacks are plain functions; they find the device here.
 std::atomic<AudioDevice*> current{nullptr};
+// When the audio thread last mixed a buffer.
+std::atomic<std::chrono::steady_clock::rep> lastMixed{0};
 
 constexpr int Frequency = 44100;
 constexpr int Channels = 2;
 constexpr int SamplesPerBuffer = 1024;
 constexpr int MixingVolume = MIX_MAX_VOLUME * 6 / 10;
+// Long enough that a song change (stop, 100 ms, play) keeps the output open.
+constexpr int IdleBeforeClosingMs = 500;
+// The audio thread mixes every 23 ms; one that has not for this long hangs
+// on a sound server that no longer answers.
+constexpr auto StuckAfter = std::chrono::milliseconds(250);
+constexpr auto ClosingDeadline = std::chrono::milliseconds(800);
 
-bool OpenMixer()
+std::chrono::steady_clock::rep Now()
+{
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+bool AudioThreadStuck()
+{
+    return std::chrono::steady_clock::duration(Now() - lastMixed.load()) > StuckAfter;
+}
+
+// Without a sound server, ALSA's configuration tries one device after the
+// other and prints a line for each that is missing. Whether any output works
+// is told once, by the device itself. SDL brings ALSA along; where it does
+// not, there is nothing to quieten.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        setHandler(&IgnoreAlsaMessage);
+}
+
+// The name, icon and role under which the desktop's volume mixer lists the
+// game. SDL has no hint for the icon, and its PulseAudio driver passes no
+// role on; PulseAudio and PipeWire read both from the environment too.
+void NameTheStream()
+{
+    SDL_SetHint(SDL_HINT_APP_NAME, "Brambleknot");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Brambleknot");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Brambleknot");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+    setenv("PULSE_PROP_application.icon_name", "brambleknot", 0);
+    setenv("PULSE_PROP_media.role", "game", 0);
+}
+
+// SDL_mixer initialises SDL's audio itself when it finds it not initialised:
+// the driver is chosen through the hint, never by calling the driver directly.
+// `driver` null: SDL's own choice, or the user's.
+bool InitAudio(const char* driver)
 {
     // SDL would otherwise turn SIGINT and SIGTERM into quit events that
     // nobody reads, and the game could no longer be ended by a signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, Channels, SamplesPerBuffer) == 0)
-        return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    if (driver)
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+// Always the same format, converted by SDL if the output wants another:
+// decoded sounds keep it from one opening of the output to the next.
+bool OpenMixer(int samplesPerBuffer)
+{
+    return Mix_OpenAudioDevice(Frequency, MIX_DEFAULT_FORMAT, Channels, samplesPerBuffer, nullptr, 0) == 0;
+}
+
+void CloseEverything(bool open, bool driver)
+{
+    if (open)
+        Mix_CloseAudio();
+    Mix_Quit();
+    if (driver)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 } // namespace
 
 AudioDevice::AudioDevice()
 {
     Q_ASSERT(current.load() == nullptr);
-    if (!OpenMixer()) {
+    current = this;
+    idle_.setSingleShot(true);
+    idle_.setInterval(IdleBeforeClosingMs);
+    connect(&idle_, &QTimer::timeout, this, &AudioDevice::Sleep);
+}
+
+// A sound server that hangs must not hang the end of the program with it:
+// the closing gets a deadline, after which the process leaves it unfinished.
+AudioDevice::~AudioDevice()
+{
+    current = nullptr;
+    if (awake_) {
+        Mix_ChannelFinished(nullptr);
+        Mix_HookMusicFinished(nullptr);
+        if (AudioThreadStuck())
+            return;
+    }
+    std::packaged_task<void()> closing([open = awake_, driver = driverReady_] { CloseEverything(open, driver); });
+    auto closed = closing.get_future();
+    std::thread closer(std::move(closing));
+    if (closed.wait_for(ClosingDeadline) == std::future_status::ready)
+        closer.join();
+    else
+        closer.detach();
+}
+
+QString AudioDevice::DriverName()
+{
+    InitDriver();
+    return QString::fromUtf8(SDL_GetCurrentAudioDriver());
+}
+
+void AudioDevice::InitDriver()
+{
+    if (driverReady_)
+        return;
+    QuietenAlsa();
+    NameTheStream();
+    if (!InitAudio(nullptr)) {
         qWarning("Keine Tonausgabe (%s), das Spiel läuft ohne Ton", SDL_GetError());
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        if (!OpenMixer())
+        if (!InitAudio("dummy"))
             throw Failure(QStringLiteral("Die Tonausgabe kann nicht geöffnet werden: %1")
                               .arg(QString::fromUtf8(SDL_GetError())));
     }
+    driverReady_ = true;
+}
+
+// SDL_mixer sets its music decoders up when an output opens for the first
+// time. Done on the silent driver, that costs the sound server no stream.
+void AudioDevice::PrepareDecoders()
+{
+    if (decodersReady_)
+        return;
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
         qWarning("Kein MP3-Decoder verfügbar (%s)", Mix_GetError());
+    if (driverReady_) {
+        Wake();
+    } else if (InitAudio("dummy")) {
+        constexpr int SamplesToCloseQuickly = 256;
+        if (OpenMixer(SamplesToCloseQuickly))
+            Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    decodersReady_ = true;
+}
+
+void AudioDevice::Wake()
+{
+    if (awake_)
+        return;
+    InitDriver();
+    if (!OpenOutput())
+        throw Failure(QStringLiteral("Die Tonausgabe kann nicht geöffnet werden: %1")
+                          .arg(QString::fromUtf8(SDL_GetError())));
+    awake_ = true;
+    decodersReady_ = true;
+    SetUpMixer();
+    Quieted();
+}
+
+bool AudioDevice::OpenOutput()
+{
+    if (OpenMixer(SamplesPerBuffer))
+        return true;
+    if (SDL_GetCurrentAudioDriver() == QByteArrayLiteral("dummy"))
+        return false;
+    qWarning("Keine Tonausgabe (%s), das Spiel läuft ohne Ton", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return InitAudio("dummy") && OpenMixer(SamplesPerBuffer);
+}
+
+// Every opening of the output starts the mixer afresh.
+void AudioDevice::SetUpMixer()
+{
+    int channels = 0;
+    for (const auto& [channel, ended] : listeners_)
+        channels = std::max(channels, channel + 1);
+    Mix_AllocateChannels(channels);
+    Mix_Volume(-1, MixingVolume);
     // Headroom: the music and a crash sound each peak near -3 dBFS, and
     // played together at full volume they would clip.
     Mix_VolumeMusic(MixingVolume);
-    current = this;
+    lastMixed = Now();
+    Mix_SetPostMix(&AudioDevice::Mixed, nullptr);
     Mix_ChannelFinished(&AudioDevice::ChannelEnded);
     Mix_HookMusicFinished(&AudioDevice::MusicEnded);
 }
 
-AudioDevice::~AudioDevice()
+void AudioDevice::Quieted()
 {
-    Mix_ChannelFinished(nullptr);
-    Mix_HookMusicFinished(nullptr);
-    current = nullptr;
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (awake_)
+        idle_.start();
 }
 
-QString AudioDevice::DriverName() const
+// A paused song gives its place up and takes it again when resumed. An
+// output whose audio thread hangs stays as it is: closing it would hang.
+void AudioDevice::Sleep()
 {
-    return QString::fromUtf8(SDL_GetCurrentAudioDriver());
+    if (!awake_ || SomethingSounds() || AudioThreadStuck())
+        return;
+    if (Mix_PausedMusic() && suspendMusic_)
+        suspendMusic_();
+    Mix_CloseAudio();
+    awake_ = false;
+}
+
+// Paused sounds count, apart from the music, which can be suspended.
+bool AudioDevice::SomethingSounds() const
+{
+    return Mix_Playing(-1) > 0 || (Mix_PlayingMusic() && !Mix_PausedMusic());
 }
 
 int AudioDevice::AttachChannel(std::function<void()> ended)
@@ -75,22 +243,26 @@ int AudioDevice::AttachChannel(std::function<void()> ended)
     int channel = 0;
     while (listeners_.contains(channel))
         ++channel;
-    if (channel >= Mix_AllocateChannels(-1))
-        Mix_AllocateChannels(channel + 1);
-    Mix_Volume(channel, MixingVolume);
     listeners_[channel] = std::move(ended);
+    if (awake_ && channel >= Mix_AllocateChannels(-1)) {
+        Mix_AllocateChannels(channel + 1);
+        Mix_Volume(channel, MixingVolume);
+    }
     return channel;
 }
 
-void AudioDevice::AttachMusic(std::function<void()> ended)
+void AudioDevice::AttachMusic(std::function<void()> ended, std::function<void()> suspend)
 {
     Q_ASSERT_X(!listeners_.contains(MusicStream), "AudioDevice", "one music player only");
     listeners_[MusicStream] = std::move(ended);
+    suspendMusic_ = std::move(suspend);
 }
 
 void AudioDevice::Detach(int channel)
 {
     listeners_.erase(channel);
+    if (channel == MusicStream)
+        suspendMusic_ = nullptr;
 }
 
 // Runs on the audio thread, or inside Mix_HaltChannel on the UI thread:
@@ -107,6 +279,11 @@ void AudioDevice::MusicEnded()
     ChannelEnded(MusicStream);
 }
 
+void AudioDevice::Mixed(void*, unsigned char*, int)
+{
+    lastMixed = Now();
+}
+
 void AudioDevice::Forward(int channel)
 {
     auto listener = listeners_.find(channel);
@@ -114,4 +291,5 @@ void AudioDevice::Forward(int channel)
         auto ended = listener->second;
         ended();
     }
+    Quieted();
 }

@@ -5,14 +5,18 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <unordered_map>
 
-// The sound output of the whole program, opened once at start (before any
-// player, so that the sound system has settled when the first one plays) and
-// closed at the end (after the last player). Create exactly one, on the UI
+// The sound output of the whole program. Create exactly one, on the UI
 // thread, and keep it alive longer than every player.
+//
+// The output is open only while something sounds: the players wake it
+// before they play, and it closes itself a moment after the last sound has
+// ended, stopped or paused. So nothing streams silence to the sound server
+// while the game is quiet, and creating the device costs nothing.
 //
 // Without a usable sound card it falls back to SDL's silent "dummy" driver:
 // the game then runs without sound, but plays still take their time and
@@ -32,20 +36,44 @@ public:
     AudioDevice();
     ~AudioDevice() override;
 
-    // The SDL driver in use, for example "pulseaudio", "alsa" or "dummy".
-    QString DriverName() const;
+    // The SDL driver that carries (or will carry) the sound, for example
+    // "pulseaudio", "alsa" or "dummy".
+    QString DriverName();
+
+    // Makes the mixer ready to load music, without opening the output.
+    void PrepareDecoders();
+    // Opens the output, if it is closed, for a sound that is about to be
+    // loaded, started or resumed.
+    void Wake();
+    // True while the output is open; the mixer's channels exist only then.
+    bool Awake() const { return awake_; }
+    // Something may have fallen silent: the output closes a moment later
+    // when by then nothing sounds.
+    void Quieted();
 
     // A free mixer channel whose ends call `ended` (on the UI thread).
     int AttachChannel(std::function<void()> ended);
     // Listens to the music stream; there is one, so one listener at a time.
-    void AttachMusic(std::function<void()> ended);
+    // `suspend` runs just before the output closes under a paused song.
+    void AttachMusic(std::function<void()> ended, std::function<void()> suspend);
     // Stops listening on a channel, or on MusicStream.
     void Detach(int channel);
 
 private:
+    void InitDriver();
+    bool OpenOutput();
+    void SetUpMixer();
+    void Sleep();
+    bool SomethingSounds() const;
     static void ChannelEnded(int channel);
     static void MusicEnded();
+    static void Mixed(void* unused, unsigned char* stream, int length);
     void Forward(int channel);
 
+    bool driverReady_ = false;
+    bool decodersReady_ = false;
+    bool awake_ = false;
+    QTimer idle_;
     std::unordered_map<int, std::function<void()>> listeners_;
+    std::function<void()> suspendMusic_;
 };

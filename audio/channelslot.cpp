@@ -24,6 +24,7 @@ ChannelSlot::~ChannelSlot()
 bool ChannelSlot::Load(SDL_RWops* source)
 {
     Unload();
+    device_.Wake();
     chunk_ = Mix_LoadWAV_RW(source, 1);
     return chunk_ != nullptr;
 }
@@ -32,29 +33,39 @@ void ChannelSlot::Unload()
 {
     if (!chunk_)
         return;
-    Mix_HaltChannel(channel_);
+    if (device_.Awake())
+        Mix_HaltChannel(channel_);
     Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
 }
 
 bool ChannelSlot::Start()
 {
-    return chunk_ && Mix_PlayChannel(channel_, chunk_, 0) == channel_;
+    if (!chunk_)
+        return false;
+    device_.Wake();
+    return Mix_PlayChannel(channel_, chunk_, 0) == channel_;
 }
 
+// A held sound keeps the output open: the mixer's channels, and with them
+// the sound's position, exist only while it is.
 void ChannelSlot::Hold()
 {
+    if (!device_.Awake())
+        return;
     Mix_Pause(channel_);
+    device_.Quieted();
 }
 
 void ChannelSlot::Release()
 {
-    Mix_Resume(channel_);
+    if (device_.Awake())
+        Mix_Resume(channel_);
 }
 
 bool ChannelSlot::Running() const
 {
-    return Mix_Playing(channel_) != 0;
+    return device_.Awake() && Mix_Playing(channel_) != 0;
 }
 
 void ChannelSlot::SetOnEnded(std::function<void()> ended)

@@ -5,12 +5,17 @@
 
 #include "mixerslot.h"
 
+#include <optional>
+
 class AudioDevice;
 typedef struct _Mix_Music Mix_Music;
 
 // A sound streamed from its open file through the mixer's music stream,
 // decoded a little at a time, so a long song costs next to no memory. The
 // mixer has one music stream, so there can be one MusicSlot at a time.
+//
+// While it is held the output may close; the song then gives its place in
+// the mixer up and takes it again, at the same position, when released.
 class MusicSlot : public MixerSlot {
 public:
     explicit MusicSlot(AudioDevice& device);
@@ -25,7 +30,10 @@ public:
     void SetOnEnded(std::function<void()> ended) override;
 
 private:
+    void Suspend();
+
     AudioDevice& device_;
     Mix_Music* music_ = nullptr;
     std::function<void()> ended_;
+    std::optional<double> suspendedAt_; // seconds into the song
 };

@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
     CountingTime time(realTime);
     Program program(time);
     TForm1& form1 = program.Form1();
-    form1.show();
+    program.Show();
 
     Game& game = form1.GameModel();
     double cpuAtStart = 0;
@@ -114,6 +114,8 @@ int main(int argc, char* argv[])
     std::printf("game still running at the end: %s\n", form1.State().Running ? "yes" : "no");
     std::printf("wall %.1f s, CPU %.2f s: %.2f %% of one core\n", wall, cpu, 100.0 * cpu / wall);
     std::printf("peak memory (max RSS): %.1f MB\n", PeakMemoryKb() / 1024.0);
-    std::printf("every ratio >= 0.99: %s; CPU <= 3 %%: %s\n", allClose ? "yes" : "NO", cpu / wall <= 0.03 ? "yes" : "NO");
-    return allClose && form1.State().Running && cpu / wall <= 0.03 ? 0 : 1;
+    const bool lean = cpu / wall <= 0.02 && PeakMemoryKb() <= 45 * 1024;
+    std::printf("every ratio >= 0.99: %s; CPU <= 2 %% and peak memory <= 45 MB: %s\n", allClose ? "yes" : "NO",
+                lean ? "yes" : "NO");
+    return allClose && form1.State().Running && lean ? 0 : 1;
 }

@@ -5,13 +5,11 @@
 # so the command players run is a launcher: it gives every player a folder
 # under $XDG_DATA_HOME with links to the music and sounds and starts the game
 # binary, which lives in a private directory, there.
-include(GNUInstallDirs)
 
 set(BK_APP_ID org.brambleknot.Brambleknot)
 set(BK_MAINTAINER
   "Brambleknot maintainers <maintainers@users.noreply.c-seed-434d8248.example>")
 set(BK_INSTALL_GAMESDIR games)
-set(BK_INSTALL_GAMEDIR ${CMAKE_INSTALL_LIBEXECDIR}/brambleknot)
 set(BK_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/brambleknot)
 set(BK_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/brambleknot)
 set(BK_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
@@ -43,6 +41,7 @@ string(REPLACE "\n" "\n " BK_CC_BY_SA_TEXT " ${BK_CC_BY_SA_TEXT}")
 configure_file(${BK_PACKAGING_DIR}/copyright.in ${BK_GENERATED_DIR}/copyright @ONLY)
 
 install(TARGETS brambleknot RUNTIME DESTINATION ${BK_INSTALL_GAMEDIR})
+install(TARGETS brambleknot-sound LIBRARY DESTINATION ${BK_INSTALL_SOUNDDIR})
 install(PROGRAMS ${BK_GENERATED_DIR}/brambleknot DESTINATION ${BK_INSTALL_GAMESDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${BK_INSTALL_DATADIR}
   FILES_MATCHING PATTERN "*.mp3")

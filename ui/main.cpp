@@ -31,6 +31,6 @@ int main(int argc, char* argv[])
     QtTimeSource time;
     Program program(time);
     QObject::connect(&program.Form1(), &TForm1::Closed, &application, &QApplication::quit);
-    program.Form1().show();
+    program.Show();
     return QApplication::exec();
 }

@@ -3,13 +3,95 @@
 
 #include "program.h"
 
-#include "sdlmediaplayer.h"
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLibrary>
+
+namespace {
+// Installed beside the program's library folder, or in the build tree.
+QStringList SoundModuleFolders()
+{
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/" BK_SOUND_MODULE_FROM_BIN),
+            QStringLiteral(BK_SOUND_MODULE_BUILD_DIR)};
+}
+
+std::unique_ptr<SoundSystem> LoadSoundSystem()
+{
+    QStringList errors;
+    for (const QString& folder : SoundModuleFolders()) {
+        QLibrary module(folder + QStringLiteral("/brambleknot-sound"));
+        if (auto entry = reinterpret_cast<SoundSystemEntry>(module.resolve(BK_SOUND_SYSTEM_ENTRY)))
+            return std::unique_ptr<SoundSystem>(entry());
+        errors.append(module.errorString());
+    }
+    throw Failure(QStringLiteral("Die Tonausgabe kann nicht geladen werden: %1").arg(errors.join(QStringLiteral("; "))));
+}
+} // namespace
 
 Program::Program(TimeSource& time)
-    : music_(CreateMusicPlayer(device_)), sound1_(CreateSoundPlayer(device_)), sound2_(CreateSoundPlayer(device_)),
-      sound3_(CreateSoundPlayer(device_)), crashSounds_(*sound1_, *sound2_, *sound3_),
-      form1_(time, crashSounds_, *music_), form2_(form1_)
+    : music_(std::make_unique<LatePlayer>([this] { return Sound().CreateMusicPlayer(); },
+                                          LatePlayer::Opening::Postponed)),
+      sound1_(LateSoundPlayer()), sound2_(LateSoundPlayer()), sound3_(LateSoundPlayer()),
+      crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_), form2_(form1_)
 {
     form1_.SetScoreDialog(&form2_);
     music_->SetOnNotify([this] { form1_.Music().MPMusikNotify(); });
+}
+
+Program::~Program() = default;
+
+void Program::Show()
+{
+    form1_.installEventFilter(this);
+    form1_.show();
+}
+
+SoundSystem& Program::Sound()
+{
+    if (!sound_)
+        sound_ = LoadSoundSystem();
+    return *sound_;
+}
+
+std::unique_ptr<LatePlayer> Program::LateSoundPlayer()
+{
+    return std::make_unique<LatePlayer>([this] { return Sound().CreateSoundPlayer(); }, LatePlayer::Opening::AtOnce);
+}
+
+// The frame is flushed to the screen at the end of the paint; what is posted
+// from it comes after.
+bool Program::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &form1_ && event->type() == QEvent::Paint) {
+        form1_.removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &Program::FinishStartUp, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+// The first song's failure belongs to the music preparation, which comes
+// before the high scores: its box comes first.
+void Program::FinishStartUp()
+{
+    reports_.Release([this] { Dispatch([this] { music_->CarryOut(); }); });
+}
+
+Program::HeldReports::HeldReports()
+    : reporter_(SetFailureReporter([this](const QString& text) { held_.append(text); }))
+{
+}
+
+Program::HeldReports::~HeldReports()
+{
+    if (holding_)
+        SetFailureReporter(reporter_);
+}
+
+void Program::HeldReports::Release(const std::function<void()>& first)
+{
+    SetFailureReporter(reporter_);
+    holding_ = false;
+    first();
+    for (const QString& text : std::exchange(held_, {}))
+        reporter_(text);
 }

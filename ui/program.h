@@ -3,32 +3,67 @@
 
 #pragma once
 
-#include "audiodevice.h"
 #include "crashsoundplayers.h"
-#include "mediaplayer.h"
+#include "failure.h"
+#include "lateplayer.h"
 #include "quelltext.h"
+#include "soundsystem.h"
 #include "unit2.h"
+
+#include <QObject>
+#include <QStringList>
 
 #include <memory>
 
 class TimeSource;
 
-// The whole game, wired together as the program starts it: the sound output
-// and its four players, then the main window (whose creation prepares the
-// arena, the music and the high scores), then the hidden score dialog.
-class Program {
+// The whole game, wired together as the program starts it: the four media
+// players, then the main window (whose creation prepares the arena, the
+// music and the high scores), then the hidden score dialog.
+//
+// Nothing slow comes before the window's first frame: the sound system is
+// loaded and the first song opened once that frame is painted, and the
+// failures of the window's creation are held back until then, so that their
+// boxes come over the window, in the order in which they arose.
+class Program : public QObject {
+    Q_OBJECT
 public:
     explicit Program(TimeSource& time);
+    ~Program() override;
 
     TForm1& Form1() { return form1_; }
 
+    void Show();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    AudioDevice device_;
-    std::unique_ptr<MediaPlayer> music_;
-    std::unique_ptr<MediaPlayer> sound1_;
-    std::unique_ptr<MediaPlayer> sound2_;
-    std::unique_ptr<MediaPlayer> sound3_;
+    // Keeps the failures from being reported while it is in force.
+    class HeldReports {
+    public:
+        HeldReports();
+        ~HeldReports();
+        // Reporting resumes: `first` runs, then the held failures are told.
+        void Release(const std::function<void()>& first);
+
+    private:
+        FailureReporter reporter_;
+        QStringList held_;
+        bool holding_ = true;
+    };
+
+    SoundSystem& Sound();
+    std::unique_ptr<LatePlayer> LateSoundPlayer();
+    void FinishStartUp();
+
+    std::unique_ptr<SoundSystem> sound_; // outlives the players
+    std::unique_ptr<LatePlayer> music_;
+    std::unique_ptr<LatePlayer> sound1_;
+    std::unique_ptr<LatePlayer> sound2_;
+    std::unique_ptr<LatePlayer> sound3_;
     CrashSoundPlayers crashSounds_;
+    HeldReports reports_;
     TForm1 form1_;
     TForm2 form2_;
 };

@@ -22,6 +22,7 @@ private slots:
 
     void fallsBackToTheSilentDriver();
     void playersSoundTogetherIndependently();
+    void outputIsOpenOnlyWhileSomethingSounds();
 
 private:
     std::unique_ptr<MediaPlayer> OpenPlayer(std::unique_ptr<MediaPlayer> player, const QString& name);
@@ -83,6 +84,32 @@ void TestAudioDevice::playersSoundTogetherIndependently()
     QVERIFY2(endedAt_["sound2"] < 200, qPrintable(QString::number(endedAt_["sound2"])));
     QVERIFY2(endedAt_["sound1"] >= 250 && endedAt_["sound1"] < 600, qPrintable(QString::number(endedAt_["sound1"])));
     QVERIFY2(endedAt_["music"] >= 750 && endedAt_["music"] < 1100, qPrintable(QString::number(endedAt_["music"])));
+}
+
+// A paused song lets the output close and goes on where it was when resumed:
+// of the 0.8 s song, 0.3 s are played before the pause.
+void TestAudioDevice::outputIsOpenOnlyWhileSomethingSounds()
+{
+    QVERIFY(QTest::qWaitFor([&] { return !device_->Awake(); }, 1000));
+    auto music = OpenPlayer(CreateMusicPlayer(*device_), "long.mp3");
+    QVERIFY2(!device_->Awake(), "opened for a song that does not play");
+    bool ended = false;
+    music->SetOnNotify([&] { ended = true; });
+
+    music->Play();
+    QVERIFY(device_->Awake());
+    QTest::qWait(300);
+    music->Pause();
+    clock_.start();
+    QVERIFY(QTest::qWaitFor([&] { return !device_->Awake(); }, 1000));
+    QVERIFY2(clock_.elapsed() < 1000, qPrintable(QString::number(clock_.elapsed())));
+
+    music->Pause();
+    QVERIFY(device_->Awake());
+    clock_.start();
+    QVERIFY(QTest::qWaitFor([&] { return ended; }, 2000));
+    QVERIFY2(clock_.elapsed() >= 350 && clock_.elapsed() < 750, qPrintable(QString::number(clock_.elapsed())));
+    QVERIFY(QTest::qWaitFor([&] { return !device_->Awake(); }, 1000));
 }
 
 QTEST_GUILESS_MAIN(TestAudioDevice)

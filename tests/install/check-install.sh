@@ -6,7 +6,7 @@
 # that cover the binary's libraries, and a launcher that sets up the player's
 # game folder.
 # Environment: BK_BUILD_DIR BK_VERSION BK_APP_ID BK_GAMESDIR BK_GAMEDIR
-#              BK_DATADIR BK_SHAREDIR BK_DOCDIR BK_MANDIR
+#              BK_SOUNDDIR BK_DATADIR BK_SHAREDIR BK_DOCDIR BK_MANDIR
 set -eu
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -30,6 +30,7 @@ check_layout() {
   cat > "$tmp/expected" <<LIST
 $BK_GAMESDIR/brambleknot
 $BK_GAMEDIR/brambleknot
+$BK_SOUNDDIR/brambleknot-sound.so
 $BK_DATADIR/Fail.mp3
 $BK_DATADIR/Fail2.mp3
 $BK_DATADIR/GG.mp3
@@ -72,18 +73,21 @@ check_metadata() {
   [ "$newest" = "$BK_VERSION" ] || fail "newest entry in the changelog is '$newest', the project is $BK_VERSION"
 }
 
-# Every library the binary links must come from a package the .deb depends on.
+# Every library the binary and its sound module link must come from a package
+# the .deb depends on (the dynamic loader, which comes with libc6, aside).
 # dpkg is asked once, under both spellings of each path: with usrmerge, ldd and
 # dpkg may disagree about the /usr in front.
 check_deb_depends() {
   command -v dpkg-query >/dev/null || { echo "no dpkg: dependency check skipped"; return; }
   depends=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$BK_BUILD_DIR/CPackConfig.cmake")
   [ -n "$depends" ] || fail "no CPACK_DEBIAN_PACKAGE_DEPENDS in CPackConfig.cmake"
-  libs=$(readelf -d "$game" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p')
-  ldd "$game" > "$tmp/ldd"
+  programs="$game $prefix/$BK_SOUNDDIR/brambleknot-sound.so"
+  libs=$(for program in $programs; do readelf -d "$program"; done |
+    sed -n 's/.*Shared library: \[\(.*\)\]/\1/p' | grep -v '^ld-linux' | sort -u)
+  ldd $programs > "$tmp/ldd"
   set --
   for lib in $libs; do
-    path=$(awk -v lib="$lib" '$1 == lib { print $3 }' "$tmp/ldd")
+    path=$(awk -v lib="$lib" '$1 == lib { print $3; exit }' "$tmp/ldd")
     set -- "$@" "/usr${path#/usr}" "${path#/usr}"
   done
   dpkg-query -S "$@" > "$tmp/owners" 2>/dev/null || true

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Brambleknot authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "failure.h"
+#include "program.h"
+#include "qttimesource.h"
+#include "unprivilegeduser.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+// The program as main starts it, in a working folder made for each case: the
+// window's first frame comes before the sound system is touched, and the
+// failures of the creation follow it, in the order in which they arose.
+class TestStartUp : public QObject {
+    Q_OBJECT
+private slots:
+    void boxesComeAfterTheFirstFrame_data();
+    void boxesComeAfterTheFirstFrame();
+};
+
+namespace {
+
+const QString MissingSong = QStringLiteral("Die Datei „Musik/Quillomere - Chickens.mp3“ wurde nicht gefunden");
+
+// What the window shows when it is first painted, and what is reported
+// after; a report notes how many paints of the window came before it.
+class Watcher : public QObject {
+public:
+    explicit Watcher(TForm1& form1) : form1_(form1) { form1.installEventFilter(this); }
+
+    int paints = 0;
+    QStringList firstFrame;
+    QList<std::pair<QString, int>> reports;
+
+    void Report(const QString& text) { reports.append({text, paints}); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && paints++ == 0)
+            firstFrame = {form1_.LSong->text(), form1_.LLevel->text(), QString::number(form1_.LBAnzeige->count())};
+        return false;
+    }
+
+private:
+    TForm1& form1_;
+};
+
+} // namespace
+
+void TestStartUp::boxesComeAfterTheFirstFrame_data()
+{
+    QTest::addColumn<bool>("song");
+    QTest::addColumn<bool>("unreadableScores");
+    QTest::addColumn<QStringList>("firstFrame");
+    QTest::addColumn<int>("reports");
+    QTest::newRow("everything there") << true << false << QStringList{"Song wählen", "Stufe", "3"} << 0;
+    QTest::newRow("no song") << false << false << QStringList{"Song wählen", "Stufe", "3"} << 1;
+    // The song's box first: the music is prepared before the scores load.
+    QTest::newRow("no song, scores unreadable") << false << true << QStringList{"Song wählen", "LLevel", "0"} << 2;
+}
+
+void TestStartUp::boxesComeAfterTheFirstFrame()
+{
+    QFETCH(bool, song);
+    QFETCH(bool, unreadableScores);
+    QFETCH(QStringList, firstFrame);
+    QFETCH(int, reports);
+
+    QTemporaryDir folder;
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    if (song) {
+        QDir().mkdir(QStringLiteral("Musik"));
+        QVERIFY(QFile::copy(QStringLiteral(BK_ASSETS "/Musik/Quillomere - Chickens.mp3"),
+                            QStringLiteral("Musik/Quillomere - Chickens.mp3")));
+    }
+    if (unreadableScores) {
+        QFile file(QStringLiteral("Highscores.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        file.setPermissions({});
+        QFile::setPermissions(QDir::currentPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::ExeOther);
+    }
+
+    QtTimeSource time;
+    std::unique_ptr<Watcher> watcher;
+    const FailureReporter before = SetFailureReporter([&](const QString& text) { watcher->Report(text); });
+    {
+        std::optional<UnprivilegedUser> nobody;
+        if (unreadableScores && !nobody.emplace().Active())
+            QSKIP("cannot drop root's privileges here");
+        Program program(time);
+        nobody.reset();
+        watcher = std::make_unique<Watcher>(program.Form1());
+        program.Show();
+        QVERIFY(QTest::qWaitFor([&] { return watcher->reports.size() == reports && watcher->paints > 0; }, 5000));
+        QTest::qWait(50);
+    }
+    SetFailureReporter(before);
+    QDir::setCurrent(previousFolder);
+
+    QCOMPARE(watcher->firstFrame, firstFrame);
+    QCOMPARE(watcher->reports.size(), reports);
+    for (const auto& [text, paintsBefore] : watcher->reports)
+        QVERIFY2(paintsBefore > 0, qPrintable(text));
+    if (reports > 0)
+        QCOMPARE(watcher->reports[0].first, MissingSong);
+    if (reports > 1)
+        QVERIFY2(watcher->reports[1].first.contains(QStringLiteral("Highscores.dat")), qPrintable(watcher->reports[1].first));
+}
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"
