@@ -7,6 +7,8 @@
 #include "mediaplayer.h"
 #include "waitms.h"
 
+#include <QScopeGuard>
+
 namespace {
 const QString Mp3 = QStringLiteral(".mp3");
 }
@@ -40,6 +42,12 @@ void Jukebox::BZurueckClick()
 
 // During the wait a second change may run; the open then takes the file the
 // inner one chose, so the song chosen last is the one that plays.
+//
+// The inner change plays the song at once, and the outer one's open ends
+// that play again. Were the inner play to ask for a notification, its end
+// would be reported only after the outer play had begun, and the end-of-play
+// handling would stop the song chosen last. So a change that another one
+// still waits around plays without asking; the outer play asks as usual.
 void Jukebox::ChangeSong(std::optional<SongRow> (*table)(std::int32_t), JukeboxScreen::Button clicked)
 {
     music_.Stop();
@@ -50,8 +58,14 @@ void Jukebox::ChangeSong(std::optional<SongRow> (*table)(std::int32_t), JukeboxS
         music_.SetFileName(state_.SongPath + Mp3);
     }
     screen_.ReleaseButtonFocus(clicked);
-    WaitMs(time_, 100);
+    {
+        ++changesWaiting_;
+        const auto waited = qScopeGuard([this] { --changesWaiting_; });
+        WaitMs(time_, 100);
+    }
     music_.Open();
+    if (changesWaiting_ > 0)
+        music_.SetNotify(music_.Notify()); // the loop stays; only this play's wish follows it
     music_.Play();
 }
 

@@ -34,4 +34,5 @@ private:
     GameState& state_;
     TimeSource& time_;
     JukeboxScreen& screen_;
+    int changesWaiting_ = 0; // song changes inside their wait, nested ones included
 };

@@ -6,11 +6,11 @@
 #include "channelslot.h"
 #include "failure.h"
 #include "musicslot.h"
-
-#include <QFile>
+#include "regularfile.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 const QString NotOpenText = QStringLiteral("Kein MCI-Gerät geöffnet");
@@ -30,14 +30,32 @@ QString FileErrorText(int error, const QString& fileName)
     }
 }
 
-// fopen rather than SDL_RWFromFile: errno then tells why a file cannot be
-// opened, where SDL would only say that it could not.
+QString NoSoundText(const QString& fileName)
+{
+    return QStringLiteral("Die Datei „%1“ ist keine abspielbare Audiodatei").arg(fileName);
+}
+
+// Only a regular file is opened: a named pipe would hold the game until some
+// other program wrote into it. errno tells why a file cannot be opened, where
+// SDL would only say that it could not.
 SDL_RWops* OpenFile(const QString& fileName)
 {
-    errno = 0;
-    std::FILE* file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
-    if (!file)
-        throw Failure(FileErrorText(errno, fileName));
+    const RegularFile opened = OpenRegularFile(fileName);
+    switch (opened.outcome) {
+    case RegularFile::Failed:
+        throw Failure(FileErrorText(opened.error, fileName));
+    case RegularFile::Directory:
+        throw Failure(NoSoundText(fileName));
+    case RegularFile::NotRegular:
+        throw Failure(QStringLiteral("Die Datei „%1“ ist keine reguläre Datei und kann nicht gelesen werden").arg(fileName));
+    case RegularFile::Opened:
+        break;
+    }
+    std::FILE* file = ::fdopen(opened.fd, "rb");
+    if (!file) {
+        ::close(opened.fd);
+        throw Failure(UnknownErrorText);
+    }
     SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
     if (!source) {
         std::fclose(file);
@@ -154,7 +172,7 @@ void SdlMediaPlayer::Close()
 void SdlMediaPlayer::Load()
 {
     if (!slot_->Load(OpenFile(fileName_)))
-        throw Failure(QStringLiteral("Die Datei „%1“ ist keine abspielbare Audiodatei").arg(fileName_));
+        throw Failure(NoSoundText(fileName_));
     mode_ = Mode::Stopped;
 }
 

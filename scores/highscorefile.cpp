@@ -5,12 +5,14 @@
 
 #include "failure.h"
 #include "highscoretext.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace {
 QString AbsolutePath(const QString& fileName)
@@ -18,10 +20,12 @@ QString AbsolutePath(const QString& fileName)
     return QFileInfo(fileName).absoluteFilePath();
 }
 
-Failure OpenFailure(const QFile& file)
+// A save waits this long for another copy of the game to finish its own.
+constexpr int LockWaitMs = 2000;
+
+Failure OpenFailure(const QString& fileName, const QString& reason)
 {
-    return Failure(QStringLiteral("Datei %1 kann nicht geöffnet werden. %2")
-                       .arg(AbsolutePath(file.fileName()), file.errorString()));
+    return Failure(QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(AbsolutePath(fileName), reason));
 }
 
 Failure CreateFailure(const QString& fileName, const QString& reason)
@@ -46,18 +50,48 @@ Failure WriteFailure()
 }
 } // namespace
 
+// Only a regular file is read: a named pipe of that name would keep the
+// game waiting for a writer before its window ever showed.
 std::optional<QList<QByteArray>> ReadHighscoreFile(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists() || info.isDir())
+    const RegularFile opened = OpenRegularFile(fileName);
+    switch (opened.outcome) {
+    case RegularFile::Directory:
         return std::nullopt;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw OpenFailure(file);
+    case RegularFile::Failed:
+        if (opened.error == ENOENT || opened.error == ENOTDIR)
+            return std::nullopt;
+        throw OpenFailure(fileName, qt_error_string(opened.error));
+    case RegularFile::NotRegular:
+        throw OpenFailure(fileName, QStringLiteral("Keine reguläre Datei"));
+    case RegularFile::Opened:
+        break;
+    }
+    QFile file;
+    if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.fd);
+        throw OpenFailure(fileName, file.errorString());
+    }
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw OpenFailure(file);
+        throw OpenFailure(fileName, file.errorString());
     return ParseHighscoreLines(text);
+}
+
+std::unique_ptr<QLockFile> LockHighscoreFile(const QString& fileName)
+{
+    auto lock = std::make_unique<QLockFile>(fileName + QStringLiteral(".lock"));
+    if (lock->tryLock(LockWaitMs))
+        return lock;
+    switch (lock->error()) {
+    case QLockFile::LockFailedError:
+        throw CreateFailure(fileName, QStringLiteral("Ein anderes Programm speichert gerade in diese Datei"));
+    case QLockFile::PermissionError:
+        throw CreateFailure(fileName, qt_error_string(EACCES));
+    default:
+        throw CreateFailure(fileName, QStringLiteral("Die Sperrdatei %1.lock kann nicht angelegt werden")
+                                          .arg(AbsolutePath(fileName)));
+    }
 }
 
 void WriteHighscoreFile(const QString& fileName, const QList<QByteArray>& table)

@@ -3,6 +3,7 @@
 
 #include "highscores.h"
 
+#include "failure.h"
 #include "highscorefile.h"
 #include "highscoreline.h"
 #include "highscoreorder.h"
@@ -18,13 +19,35 @@ void LoadHighscores(QList<QByteArray>& table, const QString& fileName)
     table = ReadHighscoreFile(fileName).value_or(DefaultHighscores());
 }
 
+namespace {
+QList<QByteArray> WithLine(QList<QByteArray> lines, const QByteArray& line)
+{
+    lines.append(line);
+    return SortedDescending(lines);
+}
+} // namespace
+
+// Another copy of the game in the same folder may have saved since this one
+// read the file; its lines are taken in rather than written over.
 void AddHighscore(QList<QByteArray>& table, const QString& fileName, const QString& name,
                   int score, char padChar, int padCount, int digitCount)
 {
     if (table.size() < 2 || padCount < 1)
         return;
-    QList<QByteArray> scratch = table;
-    scratch.append(HighscoreLine(name, score, padChar, padCount, digitCount));
-    table = SortedDescending(scratch);
+    const QByteArray line = HighscoreLine(name, score, padChar, padCount, digitCount);
+    std::unique_ptr<QLockFile> lock;
+    QList<QByteArray> current;
+    try {
+        lock = LockHighscoreFile(fileName);
+        current = ReadHighscoreFile(fileName).value_or(table);
+    } catch (const Failure&) {
+        table = WithLine(table, line); // as when the writing fails: shown, if not stored
+        throw;
+    }
+    if (current.size() < 2) {
+        table = current;
+        return;
+    }
+    table = WithLine(current, line);
     WriteHighscoreFile(fileName, table);
 }

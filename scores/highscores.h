@@ -17,9 +17,12 @@ QList<QByteArray> DefaultHighscores();
 // file exists but cannot be read; the table is then left empty.
 void LoadHighscores(QList<QByteArray>& table, const QString& fileName);
 
-// Adds the line for `name` and `score` (see HighscoreLine), sorts the table
-// descending and rewrites the file. A table of fewer than two lines or a pad
-// count below 1 changes nothing. When the writing fails, the table already
-// holds the new line and the Failure propagates.
+// Adds the line for `name` and `score` (see HighscoreLine) to the file's
+// lines as they stand now (the table's own when there is no file), sorts them
+// descending, rewrites the file and makes them the table, all under the
+// file's lock. A table of fewer than two lines or a pad count below 1 changes
+// nothing; so does a file that now holds fewer than two lines, which then
+// becomes the table. When the lock, the reading or the writing fails, the
+// table already holds the new line and the Failure propagates.
 void AddHighscore(QList<QByteArray>& table, const QString& fileName, const QString& name,
                   int score, char padChar, int padCount, int digitCount);

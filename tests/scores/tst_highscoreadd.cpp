@@ -28,6 +28,8 @@ private slots:
     void addsNothingToShortTable();
     void writesEveryLineWithCrLf();
     void rewritesLfFileWithCrLf();
+    void takesInWhatTheFileHoldsNow_data();
+    void takesInWhatTheFileHoldsNow();
     void buildsLine_data();
     void buildsLine();
 
@@ -155,6 +157,40 @@ void HighscoreAddTest::rewritesLfFileWithCrLf()
     AddHighscore(table, path, "C", 45, ' ', 5, 5);
 
     QCOMPARE(ReadFileBytes(path), QByteArray("00050     A\r\n00045     C\r\n00040     B\r\n"));
+}
+
+// Another copy of the game, or a hand, changed the file after this table was
+// read: the save adds its line to the file as it is now.
+void HighscoreAddTest::takesInWhatTheFileHoldsNow_data()
+{
+    QTest::addColumn<QByteArray>("file"); // "-" for no file
+    QTest::addColumn<QByteArrayList>("after");
+
+    QTest::newRow("another save") << CrLfLines({"00102     Vestro", "00080     Ada", "00046     Ovo", "00024     Pendrix"})
+        << QByteArrayList{"00102     Vestro", "00080     Ada", "00057     Mira", "00046     Ovo", "00024     Pendrix"};
+    QTest::newRow("lines taken out by hand") << CrLfLines({"00102     Vestro", "00001     Z"})
+        << QByteArrayList{"00102     Vestro", "00057     Mira", "00001     Z"};
+    QTest::newRow("cut to one line") << CrLfLines({"00007     Solo"}) << QByteArrayList{"00007     Solo"};
+    QTest::newRow("emptied") << QByteArray() << QByteArrayList{};
+    QTest::newRow("removed") << QByteArray("-")
+        << QByteArrayList{"00102     Vestro", "00057     Mira", "00046     Ovo", "00024     Pendrix"};
+}
+
+void HighscoreAddTest::takesInWhatTheFileHoldsNow()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArrayList, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Highscores.dat");
+    if (file != "-")
+        WriteFileBytes(path, file);
+    QByteArrayList table = Defaults;
+
+    AddHighscore(table, path, "Mira", 57, ' ', 5, 5);
+
+    QCOMPARE(table, after);
+    QCOMPARE(ReadFileBytes(path), after.size() < 2 ? file : CrLfLines(after)); // a short file is left alone
+    QVERIFY(!QFileInfo::exists(path + ".lock"));
 }
 
 void HighscoreAddTest::buildsLine_data()

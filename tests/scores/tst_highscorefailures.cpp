@@ -8,12 +8,15 @@
 #include "unprivilegeduser.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <functional>
 #include <memory>
 
@@ -68,6 +71,8 @@ private slots:
     void cleanup();
     void loadUnreadableFileFails();
     void loadDirectoryGivesDefaults();
+    void loadNamedPipeFailsAtOnce();
+    void saveWaitsForAnotherSaveThenFails();
     void saveThatCannotCreateFails_data();
     void saveThatCannotCreateFails();
     void saveStoppedPartWayKeepsOldFile();
@@ -125,6 +130,37 @@ void HighscoreFailureTest::loadDirectoryGivesDefaults()
     QVERIFY(QFileInfo(FileName).isDir());
 }
 
+// Opening a named pipe for reading would wait for a writer for ever.
+void HighscoreFailureTest::loadNamedPipeFailsAtOnce()
+{
+    QVERIFY(::mkfifo(QFile::encodeName(FileName).constData(), 0644) == 0);
+    QByteArrayList table{"left over"};
+
+    const QString text = FailureText([&] { LoadHighscores(table, FileName); });
+
+    QCOMPARE(text, "Datei " + dir_->filePath(FileName) + " kann nicht geöffnet werden. Keine reguläre Datei");
+    QVERIFY(table.isEmpty());
+}
+
+// Another copy of the game holds the lock beside the file and does not let
+// go: the save gives up after a short wait and keeps the line in the table.
+void HighscoreFailureTest::saveWaitsForAnotherSaveThenFails()
+{
+    QLockFile other(FileName + ".lock");
+    QVERIFY(other.tryLock());
+    QByteArrayList table = Defaults;
+    QElapsedTimer clock;
+    clock.start();
+
+    const QString text = FailureText([&] { AddHighscore(table, FileName, "Mira", 57, ' ', 5, 5); });
+
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(text, "Datei \"" + dir_->filePath(FileName) + "\" kann nicht erstellt werden. "
+                       "Ein anderes Programm speichert gerade in diese Datei");
+    QCOMPARE(table, DefaultsWithMira);
+    QVERIFY(!QFileInfo::exists(FileName));
+}
+
 void HighscoreFailureTest::saveThatCannotCreateFails_data()
 {
     QTest::addColumn<int>("setup");
@@ -141,8 +177,8 @@ void HighscoreFailureTest::Prepare(Setup setup)
     case DirectoryOfThatName:
         QDir().mkdir(FileName);
         break;
-    case ReadOnlyFile:
-        WriteFileBytes(FileName, "00001     Alt\r\n");
+    case ReadOnlyFile: // the lines the table was read from, so the save has them to add to
+        WriteFileBytes(FileName, "00102     Vestro\r\n00046     Ovo\r\n00024     Pendrix\r\n");
         SetMode(FileName, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         break;
     case ReadOnlyFolder:
@@ -172,19 +208,21 @@ void HighscoreFailureTest::saveThatCannotCreateFails()
     QCOMPARE(ReadFileBytes(FileName), bytesBefore);
 }
 
+// The limit lets the small lock file beside it be written, but not the table.
 void HighscoreFailureTest::saveStoppedPartWayKeepsOldFile()
 {
-    const QByteArray old = "00102     Vestro\r\n00046     Ovo\r\n00024     Pendrix\r\n";
+    const QByteArray longLine = "00001     " + QByteArray(400, 'x');
+    const QByteArray old = "00102     Vestro\r\n00046     Ovo\r\n00024     Pendrix\r\n" + longLine + "\r\n";
     WriteFileBytes(FileName, old);
     QByteArrayList table;
     LoadHighscores(table, FileName);
     QString text;
     {
-        FileSizeLimit limit(20); // the new text would be 72 bytes
+        FileSizeLimit limit(300); // the new text would be 482 bytes
         text = FailureText([&] { AddHighscore(table, FileName, "Mira", 57, ' ', 5, 5); });
     }
     QCOMPARE(text, QStringLiteral("Stream-Schreibfehler"));
-    QCOMPARE(table, DefaultsWithMira);
+    QCOMPARE(table, DefaultsWithMira + QByteArrayList{longLine});
     QCOMPARE(ReadFileBytes(FileName), old);
     QCOMPARE(FolderEntries(), QStringList{"Highscores.dat"});
 }

@@ -28,6 +28,7 @@ private slots:
     void saveAfterRestartStoresTheRunningSeconds();
     void failedSaveKeepsTheNameAndTheOldList();
     void keysFollowAClickIntoTheMainWindow();
+    void twoGamesInOneFolderKeepEachOthersLines();
 
 private:
     void Crash(MainWindowFixture& f, int elapsed);
@@ -220,6 +221,30 @@ void TestScoreDialog::keysFollowAClickIntoTheMainWindow()
     QTest::keyClicks(f.form2->EName, QStringLiteral("s"));
     QCOMPARE(f.form2->EName->text(), QStringLiteral("s"));
     QVERIFY(f.music.Notify());
+}
+
+// Two copies of the game that read the same (absent) file at start: each
+// save takes in what the other saved since, and shows the merged table.
+void TestScoreDialog::twoGamesInOneFolderKeepEachOthersLines()
+{
+    MainWindowFixture first;
+    MainWindowFixture second; // its folder is the working folder of both from now on
+    Crash(first, 57);
+    QTest::keyClicks(first.form2->EName, QStringLiteral("Ada"));
+    first.form2->BBSpeichern->click();
+    Crash(second, 30);
+    QTest::keyClicks(second.form2->EName, QStringLiteral("Bo"));
+    second.form2->BBSpeichern->click();
+
+    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
+    const QByteArrayList merged{"00102     Vestro", "00057     Ada", "00046     Ovo", "00030     Bo", "00024     Pendrix"};
+    QFile file(QStringLiteral("Highscores.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), merged.join("\r\n") + "\r\n");
+    QCOMPARE(second.form1->State().Highscores, merged);
+    QCOMPARE(second.form1->LBAnzeige->count(), merged.size());
+    QCOMPARE(second.form1->LBAnzeige->item(1)->text(), QStringLiteral("00057     Ada"));
+    QVERIFY(!QFile::exists(QStringLiteral("Highscores.dat.lock")));
 }
 
 QTEST_MAIN(TestScoreDialog)

@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: 2026 The Brambleknot authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "failure.h"
+#include "program.h"
+#include "qttimesource.h"
+#include "testsounds.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <SDL_mixer.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+// The whole program as it starts, with the real SDL players (the silent dummy
+// driver in the test run) and Qt's own time, in a working folder of tones
+// made by sox under the game's file names.
+class TestRealAudio : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void nestedSongChangePlaysTheSongChosenLast_data();
+    void nestedSongChangePlaysTheSongChosenLast();
+    void namedPipeInPlaceOfAFile_data();
+    void namedPipeInPlaceOfAFile();
+
+private:
+    void StartProgram();
+
+    TestSounds sounds_;
+    QString previousFolder_ = QDir::currentPath();
+    std::unique_ptr<QTemporaryDir> folder_;
+    QStringList reported_;
+    FailureReporter reporterBefore_;
+    QtTimeSource time_;
+    std::unique_ptr<Program> program_;
+};
+
+namespace {
+const QStringList Songs{"Quillomere - Chickens", "Quillomere - Adventures in Pixels", "Tobrek and Marzo Theme",
+                        "Who Likes to Party"};
+const QStringList CrashSoundFiles{"Fail.mp3", "Fail2.mp3", "GG.mp3"};
+
+// What the window system would deliver, queued, so that a second click or
+// key can arrive while the first one's handler waits.
+void PostKey(QWidget* target, Qt::Key key)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(target, new QKeyEvent(type, key, Qt::NoModifier, QString(QChar(key)).toLower()));
+}
+
+void PostDoubleClick(QWidget* target)
+{
+    const QPointF at = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QCoreApplication::postEvent(target, new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
+    }
+}
+
+bool MusicPlaying()
+{
+    return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+}
+} // namespace
+
+void TestRealAudio::initTestCase()
+{
+    for (const QString& song : Songs) {
+        const QString why = sounds_.Make(song + ".mp3", 3.0);
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
+    for (const QString& sound : CrashSoundFiles)
+        QVERIFY(sounds_.Make(sound, 0.3).isEmpty());
+}
+
+void TestRealAudio::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir::setCurrent(folder_->path()));
+    QVERIFY(QDir().mkdir("Musik"));
+    for (const QString& song : Songs)
+        QVERIFY(QFile::copy(sounds_.Path(song + ".mp3"), "Musik/" + song + ".mp3"));
+    for (const QString& sound : CrashSoundFiles)
+        QVERIFY(QFile::copy(sounds_.Path(sound), sound));
+    reported_.clear();
+    reporterBefore_ = SetFailureReporter([this](const QString& text) { reported_.append(text); });
+}
+
+void TestRealAudio::cleanup()
+{
+    program_.reset();
+    SetFailureReporter(reporterBefore_);
+    QDir::setCurrent(previousFolder_);
+    folder_.reset();
+}
+
+void TestRealAudio::StartProgram()
+{
+    program_ = std::make_unique<Program>(time_);
+    program_->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program_->Form1()));
+}
+
+void TestRealAudio::nestedSongChangePlaysTheSongChosenLast_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("D twice 30 ms apart") << "DD" << "Tobrek and Marzo Theme";
+    QTest::newRow("D then A 30 ms apart") << "DA" << "Quillomere - Chickens";
+    QTest::newRow("double click on >") << ">>" << "Tobrek and Marzo Theme";
+}
+
+// The second change arrives during the first one's 100 ms wait and runs to
+// its end inside it; the first then opens and plays what the second chose.
+void TestRealAudio::nestedSongChangePlaysTheSongChosenLast()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, title);
+    StartProgram();
+    TForm1& form = program_->Form1();
+    if (input == ">>") {
+        PostDoubleClick(form.BVor);
+    } else {
+        PostKey(&form, Qt::Key(input[0].unicode()));
+        QTimer::singleShot(30, &form, [&form, key = Qt::Key(input[1].unicode())] { PostKey(&form, key); });
+    }
+    QTest::qWait(700); // both changes, and every notification they bring
+
+    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
+    QCOMPARE(form.LSong->text(), title);
+    QCOMPARE(form.State().SongPath, "Musik/" + title);
+    QVERIFY(MusicPlaying());
+}
+
+void TestRealAudio::namedPipeInPlaceOfAFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Highscores.dat") << "Highscores.dat"
+                                    << "Datei %1 kann nicht geöffnet werden. Keine reguläre Datei";
+    QTest::newRow("song") << "Musik/Quillomere - Chickens.mp3"
+                          << "Die Datei „%1“ ist keine reguläre Datei und kann nicht gelesen werden";
+    QTest::newRow("crash sound") << "Fail2.mp3"
+                                 << "Die Datei „%1“ ist keine reguläre Datei und kann nicht gelesen werden";
+}
+
+// Opening a named pipe for reading waits for a writer that never comes; the
+// game must refuse it at once, say why, and go on.
+void TestRealAudio::namedPipeInPlaceOfAFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    QFile::remove(file);
+    QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
+    const QString named = file == "Highscores.dat" ? QDir::current().absoluteFilePath(file) : file;
+
+    QElapsedTimer clock;
+    clock.start();
+    StartProgram();
+    TForm1& form = program_->Form1();
+    form.BStart->click();
+    // Failures of the window's creation are shown once its first frame is up.
+    QVERIFY(QTest::qWaitFor([this] { return !reported_.isEmpty(); }, 1000));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+
+    QCOMPARE(reported_, QStringList{text.arg(named)});
+    QVERIFY(form.State().Running);
+    QVERIFY(QTest::qWaitFor([&] { return form.State().Elapsed >= 1; }, 2000)); // the clock runs
+}
+
+QTEST_MAIN(TestRealAudio)
+#include "tst_realaudio.moc"
