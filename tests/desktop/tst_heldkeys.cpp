@@ -100,7 +100,7 @@ private slots:
 
 private:
     void ClearTheArena();
-    QString HoldArrow(const QString& key);
+    QString HoldArrow();
 
     QTemporaryDir folder_;
     RecordingTime time_;
@@ -109,6 +109,7 @@ private:
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
     qint64 maxGap_ = 0;
+    bool towardsRight_ = true;
 };
 
 void TestHeldKeys::initTestCase()
@@ -164,13 +165,12 @@ void TestHeldKeys::heldArrowStepsAtAnEvenPace()
     maxGap_ = 0;
     for (int run = 0; run < Runs; ++run) {
         form1_->State().Elapsed = 0; // no level change brings an obstacle back
-        const QString key = run % 2 == 0 ? QStringLiteral("Right") : QStringLiteral("Left");
-        QString miss = HoldArrow(key);
+        QString miss = HoldArrow();
         // A busy machine may hold up the event loop for a moment; such a run
         // is held once more. A restart of the ticker counts at once.
         if (!miss.isEmpty() && !miss.startsWith(Restarted)) {
             qInfo("run %d held again after: %s", run + 1, qPrintable(miss));
-            miss = HoldArrow(key);
+            miss = HoldArrow();
         }
         if (!miss.isEmpty())
             misses.append(QStringLiteral("run %1: %2").arg(run + 1).arg(miss));
@@ -185,10 +185,14 @@ void TestHeldKeys::heldArrowStepsAtAnEvenPace()
 // step due every 50 ms from the press, none missed. On a busy machine a step
 // may come late (the next one is then due on time again): on a shared
 // two-core machine up to about 25 ms, hence the tolerance; the longest gap is
-// printed. A restarted countdown shows as a second switch-on.
-QString TestHeldKeys::HoldArrow(const QString& key)
+// printed. A restarted countdown shows as a second switch-on. Each hold goes
+// the other way than the one before, so the square stays clear of the walls
+// however many holds there are.
+QString TestHeldKeys::HoldArrow()
 {
     constexpr int HoldMs = 1100, Pace = 50, Late = 40;
+    const QString key = towardsRight_ ? QStringLiteral("Right") : QStringLiteral("Left");
+    towardsRight_ = !towardsRight_;
     time_.entries.clear();
     QProcess::startDetached(QStringLiteral("xdotool"), {"keydown", key});
     QTest::qWait(HoldMs);
