@@ -32,8 +32,9 @@ public:
     // Plays from the current position and returns at once; a player that
     // stands at the end of its file starts again from the beginning, and one
     // that is already playing goes on. Asks for a notification when the
-    // playing ends. A play the sound system refuses throws nothing and
-    // brings no notification.
+    // playing ends; a play that goes on asks for the same end as the one
+    // before it, so that end is told once. A play the sound system refuses
+    // throws nothing and brings no notification.
     virtual void Play() = 0;
 
     // Stops where it is: the next Play goes on from there. Asks for no
@@ -54,7 +55,6 @@ public:
 
     // Called on the UI thread from the event loop, never inside a command,
     // whenever a command that asked for a notification ends: finished,
-    // superseded by a newer one that asked, aborted (by Stop or Open) or
-    // failed. A Failure thrown by the handler goes to the error box.
+    // aborted (by Stop or Open) or failed. A Failure thrown by the handler goes to the error box.
     virtual void SetOnNotify(NotifyHandler handler) = 0;
 };

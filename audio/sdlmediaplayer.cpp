@@ -93,12 +93,14 @@ void SdlMediaPlayer::Open()
     Load();
 }
 
+// A play on a player that is already playing or paused joins the wait of the
+// play in progress instead of superseding it. Were the older wait reported,
+// a looping listener, which plays again on every notification, would get one
+// report for each of its own plays and never stop playing.
 void SdlMediaPlayer::Play()
 {
     RequireOpen();
     const bool asks = AsksNotification(true);
-    if (asks)
-        EndWaitingPlay();
     if (mode_ != Mode::Playing) {
         if (slot_->Running())
             slot_->Release();

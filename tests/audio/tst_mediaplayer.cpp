@@ -258,8 +258,10 @@ void TestMediaPlayer::playReturnsAtOnceAndNotifiesOnUiThreadAtTheEnd()
     ExpectNoNotificationWithin(300);
 }
 
-// The second play neither restarts the sound nor stretches it; its wish to
-// be told of the end supersedes the first one's, which is told at once.
+// The second play neither restarts the sound nor stretches it, and its wish
+// to be told of the end joins the first one's: one notification, at the end.
+// A listener that plays again on every notification must not get a report
+// for each of its own plays.
 void TestMediaPlayer::playOnPlayingPlayerGoesOn()
 {
     auto player = OpenPlayer("long.mp3");
@@ -269,11 +271,11 @@ void TestMediaPlayer::playOnPlayingPlayerGoesOn()
     QTest::qWait(300);
     player->Play();
     QCOMPARE(notifications_, 0);
-    QVERIFY(MsUntilNextNotification(100) >= 0);
 
     QVERIFY(MsUntilNextNotification() >= 0);
     const qint64 ms = clock.elapsed();
     QVERIFY2(ms >= LongSeconds * 1000 - 50 && ms < LongSeconds * 1000 + 300, qPrintable(QString::number(ms)));
+    ExpectNoNotificationWithin(300);
 }
 
 // Stop reports the aborted play through the event loop, never inside Stop,

@@ -34,6 +34,7 @@ private slots:
     void cleanup();
     void nestedSongChangePlaysTheSongChosenLast_data();
     void nestedSongChangePlaysTheSongChosenLast();
+    void loopSwitchedOnDuringSongChangeSettles();
     void namedPipeInPlaceOfAFile_data();
     void namedPipeInPlaceOfAFile();
 
@@ -72,6 +73,22 @@ void PostDoubleClick(QWidget* target)
         QCoreApplication::postEvent(target, new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
     }
 }
+
+// Counts the queued calls the event loop delivers; the players' notifications
+// are among them.
+class QueuedCallCounter : public QObject {
+public:
+    QueuedCallCounter() { qApp->installEventFilter(this); }
+    ~QueuedCallCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::MetaCall;
+        return false;
+    }
+};
 
 bool MusicPlaying()
 {
@@ -146,6 +163,27 @@ void TestRealAudio::nestedSongChangePlaysTheSongChosenLast()
     QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
     QCOMPARE(form.LSong->text(), title);
     QCOMPARE(form.State().SongPath, "Musik/" + title);
+    QVERIFY(MusicPlaying());
+}
+
+// S in the wait of a song change switches the loop on before the open, so
+// the open and the play both ask to be told of their end. The looping
+// end-of-play handling then plays the song that already plays; were that
+// play to bring a report of its own, the reports would chase each other for
+// as long as the program runs.
+void TestRealAudio::loopSwitchedOnDuringSongChangeSettles()
+{
+    StartProgram();
+    TForm1& form = program_->Form1();
+    PostKey(&form, Qt::Key_D);
+    QTimer::singleShot(30, &form, [&form] { PostKey(&form, Qt::Key_S); });
+    QTest::qWait(500);
+
+    QueuedCallCounter calls;
+    QTest::qWait(1000);
+    QVERIFY2(calls.count < 20, qPrintable(QString::number(calls.count)));
+    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
+    QCOMPARE(form.LSong->text(), Songs[1]);
     QVERIFY(MusicPlaying());
 }
 
