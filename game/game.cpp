@@ -5,6 +5,7 @@
 
 #include "crashsounds.h"
 #include "gamescreen.h"
+#include "keycodes.h"
 #include "moverstep.h"
 
 #include "waitms.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int PlayerSide = 20;
 constexpr int Step = 5;
-
-enum ArrowKey { KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40 };
 
 struct Level {
     std::int32_t elapsed;

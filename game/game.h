@@ -38,7 +38,7 @@ public:
     void TZeitTimer();
     void GameOver();
 
-    // Arrow keys by virtual-key code (37 left, 38 up, 39 right, 40 down).
+    // Arrow keys by their KeyCode; other keys change nothing.
     void ArrowKeyDown(int key);
     void ArrowKeyUp(int key);
 

@@ -10,6 +10,7 @@
 #include "ansicodec.h"
 #include "apptitle.h"
 #include "highscores.h"
+#include "keycodes.h"
 #include "keyrepeat.h"
 #include "keysfollowclicks.h"
 #include "unit2.h"
@@ -152,7 +153,6 @@ void TForm1::RefreshHighscoreList()
 // run the handlers directly, whatever the buttons' enabled state.
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers)
 {
-    enum { KeySpace = 32, KeyA = 65, KeyD = 68, KeyS = 83, KeyW = 87 };
     game_.ArrowKeyDown(key);
     if (key == KeyS)
         jukebox_.LLoopClick();

@@ -5,6 +5,7 @@
 #include "fakescreen.h"
 #include "fieldchecks.h"
 #include "game.h"
+#include "keycodes.h"
 #include "virtualtime.h"
 
 #include <QPoint>
@@ -13,8 +14,6 @@
 #include <cstring>
 
 namespace {
-
-enum { KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40 };
 
 // Lets a test look at the game at the moment the restart sets the level
 // caption, which is just before its one-second wait.

@@ -24,7 +24,3 @@ void Dispatch(const std::function<void()>& handler);
 
 // Installs the reporter that Dispatch uses and returns the one before.
 FailureReporter SetFailureReporter(FailureReporter reporter);
-
-// The error box's text: a full stop is added when the text's last character
-// comes after "." in character order.
-QString ErrorBoxText(const QString& failureText);

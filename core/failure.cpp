@@ -34,10 +34,3 @@ FailureReporter SetFailureReporter(FailureReporter reporter)
     std::swap(Reporter(), reporter);
     return reporter;
 }
-
-QString ErrorBoxText(const QString& failureText)
-{
-    if (!failureText.isEmpty() && failureText.back() > QLatin1Char('.'))
-        return failureText + QLatin1Char('.');
-    return failureText;
-}

@@ -19,8 +19,6 @@ private slots:
     void waitMsSurvivesACounterWrap_data();
     void waitMsSurvivesACounterWrap();
     void waitMsDrainsAtLeastOnce();
-    void errorBoxText_data();
-    void errorBoxText();
     void dispatchReportsAFailureAndGoesOn();
 };
 
@@ -137,28 +135,6 @@ void TestTime::waitMsDrainsAtLeastOnce()
     QCOMPARE(time.drains, 1);
     WaitMs(time, -5);
     QCOMPARE(time.drains, 2);
-}
-
-void TestTime::errorBoxText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Kein MCI-Gerät geöffnet" << "Kein MCI-Gerät geöffnet.";
-    QTest::newRow("full stop") << "Fertig." << "Fertig.";
-    QTest::newRow("digit") << "Fehler 5" << "Fehler 5.";
-    QTest::newRow("slash comes after the dot") << "Pfad a/" << "Pfad a/.";
-    QTest::newRow("exclamation mark comes before") << "Achtung!" << "Achtung!";
-    QTest::newRow("hyphen comes before") << "Ende -" << "Ende -";
-    QTest::newRow("space comes before") << "Ende " << "Ende ";
-    QTest::newRow("umlaut comes after") << "schön" << "schön.";
-    QTest::newRow("empty") << "" << "";
-}
-
-void TestTime::errorBoxText()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(text), shown);
 }
 
 void TestTime::dispatchReportsAFailureAndGoesOn()
