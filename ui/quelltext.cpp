@@ -34,7 +34,7 @@ constexpr int ClientHeight = 558;
 } // namespace
 
 TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
-    : game_(time, *this, sounds), jukebox_(music, game_.State(), time, *this)
+    : game_(time, *this, sounds), jukebox_(music, game_.RecordOfScoresAndSong(), time, *this)
 {
     setWindowTitle(QStringLiteral("Brambleknot"));
     move(214, 300);
@@ -130,13 +130,13 @@ void TForm1::ConnectHandlers()
 void TForm1::FormCreate()
 {
     game_.DrawWalls();
-    game_.PlaceObstacles();
+    game_.PlaceMovers();
     // A song that cannot be opened leaves the music silent; the high scores
     // are still loaded, since every later save needs the table.
     Dispatch([this] { jukebox_.PrepareMusic(); });
     HighscoreFileName = QStringLiteral("Highscores.dat");
     Dispatch([this] {
-        LoadHighscores(game_.State().Highscores, HighscoreFileName);
+        LoadHighscores(game_.RecordOfScoresAndSong().Highscores, HighscoreFileName);
         RefreshHighscoreList();
         SetLabelCaption(LLevel, QStringLiteral("Stufe"));
     });
