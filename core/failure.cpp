@@ -20,7 +20,7 @@ QString Failure::Text() const
     return QString::fromStdString(what());
 }
 
-void Dispatch(const std::function<void()>& handler)
+void RunReportingFailures(const std::function<void()>& handler)
 {
     try {
         handler();

@@ -133,9 +133,9 @@ void TForm1::FormCreate()
     game_.PlaceMovers();
     // A song that cannot be opened leaves the music silent; the high scores
     // are still loaded, since every later save needs the table.
-    Dispatch([this] { jukebox_.PrepareMusic(); });
+    RunReportingFailures([this] { jukebox_.PrepareMusic(); });
     HighscoreFileName = QStringLiteral("Highscores.dat");
-    Dispatch([this] {
+    RunReportingFailures([this] {
         LoadHighscores(game_.RecordOfScoresAndSong().Highscores, HighscoreFileName);
         RefreshHighscoreList();
         SetLabelCaption(LLevel, QStringLiteral("Stufe"));
@@ -233,7 +233,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
         return;
     const int key = VirtualKeyCode(*event);
     const Qt::KeyboardModifiers shift = event->modifiers();
-    Dispatch([this, key, shift] { FormKeyDown(key, shift); });
+    RunReportingFailures([this, key, shift] { FormKeyDown(key, shift); });
 }
 
 // A held key repeats its presses, which the game hears, and ends with one real
@@ -244,7 +244,7 @@ void TForm1::keyReleaseEvent(QKeyEvent* event)
     if (event->isAutoRepeat() || !WindowHoldsFocus())
         return;
     const int key = VirtualKeyCode(*event);
-    Dispatch([this, key] { FormKeyUp(key); });
+    RunReportingFailures([this, key] { FormKeyUp(key); });
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -263,11 +263,11 @@ void TForm1::closeEvent(QCloseEvent* event)
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && watched == LLoop) {
-        Dispatch([this] { jukebox_.LLoopClick(); });
+        RunReportingFailures([this] { jukebox_.LLoopClick(); });
         return true;
     }
     if (event->type() == QEvent::FocusIn && watched == LBAnzeige) {
-        Dispatch([this] { LBAnzeigeEnter(); });
+        RunReportingFailures([this] { LBAnzeigeEnter(); });
         return false;
     }
     if (event->type() != QEvent::KeyPress)

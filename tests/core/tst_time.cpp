@@ -8,6 +8,12 @@
 
 #include <QTest>
 
+#include <type_traits>
+
+// A copied or moved ticker would leave its countdown calling the old object.
+static_assert(!std::is_copy_constructible_v<Ticker> && !std::is_copy_assignable_v<Ticker> &&
+              !std::is_move_constructible_v<Ticker> && !std::is_move_assignable_v<Ticker>);
+
 class TestTime : public QObject {
     Q_OBJECT
 private slots:
@@ -19,7 +25,7 @@ private slots:
     void waitMsSurvivesACounterWrap_data();
     void waitMsSurvivesACounterWrap();
     void waitMsDrainsAtLeastOnce();
-    void dispatchReportsAFailureAndGoesOn();
+    void runReportingFailuresReportsAFailureAndGoesOn();
 };
 
 void TestTime::firstTickComesOneIntervalAfterSwitchingOn()
@@ -137,17 +143,17 @@ void TestTime::waitMsDrainsAtLeastOnce()
     QCOMPARE(time.drains, 2);
 }
 
-void TestTime::dispatchReportsAFailureAndGoesOn()
+void TestTime::runReportingFailuresReportsAFailureAndGoesOn()
 {
     QStringList reported;
     const FailureReporter before = SetFailureReporter([&](const QString& text) { reported.append(text); });
     int stepsDone = 0;
-    Dispatch([&] {
+    RunReportingFailures([&] {
         ++stepsDone;
         throw Failure(QStringLiteral("Stream-Schreibfehler"));
         ++stepsDone; // never reached
     });
-    Dispatch([&] { ++stepsDone; });
+    RunReportingFailures([&] { ++stepsDone; });
     SetFailureReporter(before);
     QCOMPARE(reported, QStringList{QStringLiteral("Stream-Schreibfehler")});
     QCOMPARE(stepsDone, 2);

@@ -388,7 +388,7 @@ void TestGameFlow::firstStartWhoseSoundsFailToOpen()
     QStringList reported;
     const FailureReporter before = SetFailureReporter([&](const QString& text) { reported.append(text); });
     m.sounds.failPrepare = [] { throw Failure(QStringLiteral("Datei nicht gefunden")); };
-    Dispatch([&] { m.game.BStartClick(); });
+    RunReportingFailures([&] { m.game.BStartClick(); });
 
     QCOMPARE(reported, QStringList{QStringLiteral("Datei nicht gefunden")});
     QVERIFY(m.State().Running);
@@ -401,7 +401,7 @@ void TestGameFlow::firstStartWhoseSoundsFailToOpen()
     QCOMPARE(QPoint(m.At(HV2).X, m.At(HV2).Y), QPoint(60, 300));
 
     m.sounds.failPrepare = nullptr;
-    Dispatch([&] { m.game.BStartClick(); });
+    RunReportingFailures([&] { m.game.BStartClick(); });
     SetFailureReporter(before);
     QCOMPARE(reported.size(), 1);
     QCOMPARE(m.sounds.prepared, 1);
