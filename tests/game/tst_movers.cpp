@@ -98,12 +98,12 @@ class TestMovers : public QObject {
 private slots:
     void dirNoneRedrawsInPlaceWithoutScanning_data();
     void dirNoneRedrawsInPlaceWithoutScanning();
-    void obstaclesStandUntilTheFirstRandomTick();
+    void moversStandUntilTheFirstRandomTick();
     void stepBesideTheWalls_data();
     void stepBesideTheWalls();
     void crashScanFindsTheDiagonalPixel_data();
     void crashScanFindsTheDiagonalPixel();
-    void crashingObstacleFinishesItsStepOverTheSquare();
+    void crashingMoverFinishesItsStepOverTheSquare();
     void grayAndBlackOnOneLineTurnsWithoutCrash_data();
     void grayAndBlackOnOneLineTurnsWithoutCrash();
     void chaserSteering_data();
@@ -138,7 +138,7 @@ void TestMovers::dirNoneRedrawsInPlaceWithoutScanning()
     QVERIFY(!a.Crashed());
 }
 
-void TestMovers::obstaclesStandUntilTheFirstRandomTick()
+void TestMovers::moversStandUntilTheFirstRandomTick()
 {
     Arena a;
     a.game.PlaceMovers();
@@ -242,7 +242,7 @@ void TestMovers::crashScanFindsTheDiagonalPixel()
 // The first black pixel ends the game and whitens the outline, so the other
 // nineteen on the line call nothing more; the obstacle then moves over the
 // edge of the red square, and with every ticker off nothing changes after.
-void TestMovers::crashingObstacleFinishesItsStepOverTheSquare()
+void TestMovers::crashingMoverFinishesItsStepOverTheSquare()
 {
     Arena a;
     a.StartStill();
