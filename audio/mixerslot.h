@@ -14,8 +14,16 @@
 // Holding keeps the mixer's position, so a stop is a hold and the next play
 // a release. Only a sound that ran to its end (or was never started) is
 // started again from the beginning.
+//
+// A slot is neither copied nor moved: it owns its sound in the mixer, which a
+// copy would free twice, and the mixer's callbacks find it by its address.
 class MixerSlot {
 public:
+    MixerSlot() = default;
+    MixerSlot(const MixerSlot&) = delete;
+    MixerSlot& operator=(const MixerSlot&) = delete;
+    MixerSlot(MixerSlot&&) = delete;
+    MixerSlot& operator=(MixerSlot&&) = delete;
     virtual ~MixerSlot() = default;
 
     // Decodes or prepares the sound from `source` (taking it over, also on

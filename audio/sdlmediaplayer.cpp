@@ -224,7 +224,7 @@ void SdlMediaPlayer::PostNotification()
         [this] {
             const NotifyHandler handler = onNotify_;
             if (handler)
-                Dispatch(handler);
+                RunReportingFailures(handler);
         },
         Qt::QueuedConnection);
 }

@@ -78,9 +78,9 @@ int main(int argc, char* argv[])
     QTimer::singleShot(500, [&] {
         form1.BVor->click(); // music on
         form1.BStart->click();
-        FenceInPlayer(game.Field());
-        for (Ticker* t : {&game.THV1, &game.TH3, &game.THV2, &game.TH4, &game.TH5, &game.TH6})
-            t->SetEnabled(true);
+        FenceInPlayer(Game::ForTests(game).Field());
+        for (Game::TickerId id : {Game::THV1, Game::TH3, Game::THV2, Game::TH4, Game::TH5, Game::TH6})
+            Game::ForTests(game).TickerAt(id).SetEnabled(true);
         HoldArrows(form1);
         cpuAtStart = CpuSeconds();
         wallAtStart = time.Elapsed();
@@ -90,12 +90,10 @@ int main(int argc, char* argv[])
     const double cpu = CpuSeconds() - cpuAtStart;
     const double wall = static_cast<double>(time.Elapsed() - wallAtStart) / 1000.0;
 
-    const char* names[] = {"TLi", "TOb", "TUn", "TRe", "TZeit", "TH1", "TH2", "TRi", "TH3", "THV1", "THV2", "TH4", "TH5", "TH6"};
-    Ticker* tickers[] = {&game.TLi, &game.TOb, &game.TUn, &game.TRe,  &game.TZeit, &game.TH1, &game.TH2,
-                         &game.TRi, &game.TH3, &game.THV1, &game.THV2, &game.TH4, &game.TH5, &game.TH6};
     bool allClose = true;
     std::printf("%-6s %8s %8s %8s\n", "ticker", "interval", "ticks", "ratio");
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < Game::TickerCount; ++i) {
+        const Ticker& ticker = game.TickerAt(Game::TickerId(i));
         // Ticks within the measured span; the rate is taken from the first to
         // the last of them, so the phase at the start does not count.
         std::vector<qint64> span;
@@ -105,11 +103,11 @@ int main(int argc, char* argv[])
         double ratio = 0;
         if (span.size() >= 2) {
             const double measured = static_cast<double>(span.back() - span.front()) / (span.size() - 1);
-            ratio = tickers[i]->Interval() / measured;
+            ratio = ticker.Interval() / measured;
         }
         allClose = allClose && ratio >= 0.99;
-        std::printf("%-6s %8d %8zu %8.4f%s\n", names[i], tickers[i]->Interval(), span.size(), ratio,
-                    tickers[i]->Enabled() ? "" : "  (switched off: the game ended)");
+        std::printf("%-6s %8d %8zu %8.4f%s\n", Game::TickerTable[i].name, ticker.Interval(), span.size(), ratio,
+                    ticker.Enabled() ? "" : "  (switched off: the game ended)");
     }
     std::printf("game still running at the end: %s\n", form1.State().Running ? "yes" : "no");
     std::printf("wall %.1f s, CPU %.2f s: %.2f %% of one core\n", wall, cpu, 100.0 * cpu / wall);

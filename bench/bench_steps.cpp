@@ -56,9 +56,9 @@ struct Bench {
 void MoverStepH1(benchmark::State& state)
 {
     Bench b;
-    b.game.State().Movers[H1] = {20, 200, DirRight};
+    Game::ForTests(b.game).State().Movers[H1] = {20, 200, DirRight};
     for (auto _ : state)
-        b.game.ObstacleTimer(H1);
+        b.game.MoverTimer(H1);
     benchmark::DoNotOptimize(b.game.State().Movers[H1]);
 }
 BENCHMARK(MoverStepH1);
@@ -68,7 +68,7 @@ BENCHMARK(MoverStepH1);
 void MoverStepHV2(benchmark::State& state)
 {
     Bench b;
-    GameState& s = b.game.State();
+    GameState& s = Game::ForTests(b.game).State();
     s.Movers[HV2] = {60, 200, DirNone};
     s.PlayerX = 600;
     s.PlayerY = 205;

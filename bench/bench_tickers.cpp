@@ -7,6 +7,7 @@
 //
 //   bench_tickers [seconds]     (default 20)
 
+#include "game.h"
 #include "playfield.h"
 #include "playfieldview.h"
 #include "qttimesource.h"
@@ -42,9 +43,9 @@ int main(int argc, char* argv[])
     PlayfieldView view(field, nullptr);
     view.show();
 
-    std::vector<Row> rows = {{"TLi", 50},   {"TOb", 50},  {"TUn", 50},  {"TRe", 50},  {"TZeit", 1000},
-                             {"TH1", 40},   {"TH2", 30},  {"TRi", 1000}, {"TH3", 20}, {"THV1", 100},
-                             {"THV2", 250}, {"TH4", 20},  {"TH5", 15},  {"TH6", 15}};
+    std::vector<Row> rows;
+    for (const Game::TickerRow& row : Game::TickerTable)
+        rows.push_back({row.name, row.intervalMs});
     QtTimeSource time;
     std::vector<std::unique_ptr<Ticker>> tickers;
     for (std::size_t i = 0; i < rows.size(); ++i) {

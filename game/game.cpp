@@ -5,6 +5,7 @@
 
 #include "crashsounds.h"
 #include "gamescreen.h"
+#include "keycodes.h"
 #include "moverstep.h"
 
 #include "waitms.h"
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 #include <random>
 
 namespace {
@@ -19,22 +21,20 @@ namespace {
 constexpr int PlayerSide = 20;
 constexpr int Step = 5;
 
-enum ArrowKey { KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40 };
-
 struct Level {
     std::int32_t elapsed;
     const char* caption;
-    Ticker Game::*ticker;
-    Colour colour; // NoColour: the colour stays
+    Game::TickerId ticker;
+    std::optional<Colour> colour; // none: the colour stays
 };
 
 constexpr Level LevelSchedule[] = {
-    {10, "Stufe 2", &Game::THV1, NoColour},
-    {20, "Stufe 3", &Game::TH3, NoColour},
-    {30, "Stufe 4", &Game::THV2, clYellow},
-    {40, "Stufe 5", &Game::TH4, NoColour},
-    {50, "Stufe 6", &Game::TH5, NoColour},
-    {60, "Stufe 7", &Game::TH6, clRed},
+    {10, "Stufe 2", Game::THV1, std::nullopt},
+    {20, "Stufe 3", Game::TH3, std::nullopt},
+    {30, "Stufe 4", Game::THV2, clYellow},
+    {40, "Stufe 5", Game::TH4, std::nullopt},
+    {50, "Stufe 6", Game::TH5, std::nullopt},
+    {60, "Stufe 7", Game::TH6, clRed},
 };
 
 QString TwoDigits(std::int32_t value)
@@ -44,23 +44,31 @@ QString TwoDigits(std::int32_t value)
 
 } // namespace
 
+const std::array<Game::TickerRow, Game::TickerCount> Game::TickerTable = {{
+    {"TLi", 50, false, [](Game& game) { game.TLiTimer(); }},
+    {"TOb", 50, false, [](Game& game) { game.TObTimer(); }},
+    {"TUn", 50, false, [](Game& game) { game.TUnTimer(); }},
+    {"TRe", 50, false, [](Game& game) { game.TReTimer(); }},
+    {"TZeit", 1000, false, [](Game& game) { game.TZeitTimer(); }},
+    {"TH1", 40, true, [](Game& game) { game.MoverTimer(H1); }},
+    {"TH2", 30, true, [](Game& game) { game.MoverTimer(H2); }},
+    {"TRi", 1000, true, [](Game& game) { game.TRiTimer(); }},
+    {"TH3", 20, true, [](Game& game) { game.MoverTimer(H3); }},
+    {"THV1", 100, false, [](Game& game) { game.THV1Timer(); }},
+    {"THV2", 250, false, [](Game& game) { game.THV2Timer(); }},
+    {"TH4", 20, true, [](Game& game) { game.MoverTimer(H4); }},
+    {"TH5", 15, false, [](Game& game) { game.MoverTimer(H5); }},
+    {"TH6", 15, false, [](Game& game) { game.MoverTimer(H6); }},
+}};
+
 Game::Game(TimeSource& time, GameScreen& screen, CrashSounds& sounds, SeedSource seeds)
-    : time_(time), screen_(screen), sounds_(sounds), seeds_(std::move(seeds)),
-      TLi(time, 50, false, [this] { TLiTimer(); }),
-      TOb(time, 50, false, [this] { TObTimer(); }),
-      TUn(time, 50, false, [this] { TUnTimer(); }),
-      TRe(time, 50, false, [this] { TReTimer(); }),
-      TZeit(time, 1000, false, [this] { TZeitTimer(); }),
-      TH1(time, 40, true, [this] { ObstacleTimer(H1); }),
-      TH2(time, 30, true, [this] { ObstacleTimer(H2); }),
-      TRi(time, 1000, true, [this] { TRiTimer(); }),
-      TH3(time, 20, true, [this] { ObstacleTimer(H3); }),
-      THV1(time, 100, false, [this] { THV1Timer(); }),
-      THV2(time, 250, false, [this] { THV2Timer(); }),
-      TH4(time, 20, true, [this] { ObstacleTimer(H4); }),
-      TH5(time, 15, false, [this] { ObstacleTimer(H5); }),
-      TH6(time, 15, false, [this] { ObstacleTimer(H6); })
+    : time_(time), screen_(screen), sounds_(sounds), seeds_(std::move(seeds))
 {
+    for (int id = 0; id < TickerCount; ++id) {
+        const TickerRow& row = TickerTable[id];
+        tickers_[id] = std::make_unique<Ticker>(time, row.intervalMs, row.initiallyOn,
+                                                [this, handler = row.handler] { handler(*this); });
+    }
 }
 
 void Game::DrawWalls()
@@ -71,7 +79,7 @@ void Game::DrawWalls()
     field_.DrawBox(0, 0, 700, 50, clGray, clGray);
 }
 
-void Game::PlaceObstacles()
+void Game::PlaceMovers()
 {
     auto& m = state_.Movers;
     m[H1] = {500, 300, DirNone};
@@ -80,20 +88,22 @@ void Game::PlaceObstacles()
     m[H4] = {360, 300, DirNone};
 }
 
+// Order is behaviour: crash sounds that cannot be opened end the start with
+// the square and the movers placed, TH3 and TH4 still on and BStart shown.
 void Game::BStartClick()
 {
     state_.Running = true;
-    TZeit.SetEnabled(true);
+    TickerOf(TZeit).SetEnabled(true);
     state_.PlayerX = 100;
     state_.PlayerY = 200;
     field_.DrawBox(100, 200, 120, 220, clBlack, clGreen);
-    TH1.SetEnabled(true);
+    TickerOf(TH1).SetEnabled(true);
     for (MoverIndex index : {H1, H2, H3, H4})
         EraseMover(index);
     StartMoverPlaces();
     sounds_.Prepare();
-    TH3.SetEnabled(false);
-    TH4.SetEnabled(false);
+    TickerOf(TH3).SetEnabled(false);
+    TickerOf(TH4).SetEnabled(false);
     screen_.HideStartButton();
     screen_.EnableRestartButton();
     screen_.SetLevelCaption(QStringLiteral("Stufe 1"));
@@ -114,6 +124,8 @@ void Game::StartMoverPlaces()
     m[HV2].Y = 300;
 }
 
+// Order is behaviour: the level tickers are switched off only after the wait,
+// so those still on from the last game tick during it.
 void Game::BBNeuClick()
 {
     state_.Elapsed = 0;
@@ -121,9 +133,9 @@ void Game::BBNeuClick()
     state_.Running = true;
     state_.ClockMin = 0;
     state_.ClockSec = 0;
-    TH1.SetEnabled(true);
-    TH2.SetEnabled(true);
-    TRi.SetEnabled(true);
+    TickerOf(TH1).SetEnabled(true);
+    TickerOf(TH2).SetEnabled(true);
+    TickerOf(TRi).SetEnabled(true);
     screen_.SetClockCaption(QStringLiteral("00:00"));
     screen_.RefreshHighscoreList();
     for (int index = 0; index < MoverCount; ++index)
@@ -131,8 +143,8 @@ void Game::BBNeuClick()
     screen_.SetLevelColour(clBlack);
     screen_.SetLevelCaption(QStringLiteral("Stufe 1"));
     WaitMs(time_, 1000);
-    for (Ticker* ticker : {&TH3, &TH4, &TH5, &TH6, &THV1, &THV2})
-        ticker->SetEnabled(false);
+    for (const Level& level : LevelSchedule)
+        TickerOf(level.ticker).SetEnabled(false);
 }
 
 void Game::EraseMover(MoverIndex index)
@@ -145,7 +157,7 @@ void Game::EraseMover(MoverIndex index)
 void Game::TZeitTimer()
 {
     if (!state_.Running) {
-        TZeit.SetEnabled(false);
+        TickerOf(TZeit).SetEnabled(false);
         return;
     }
     ++state_.Elapsed;
@@ -159,18 +171,20 @@ void Game::TZeitTimer()
     for (const Level& level : LevelSchedule) {
         if (state_.Elapsed != level.elapsed)
             continue;
-        (this->*level.ticker).SetEnabled(true);
-        if (level.colour != NoColour)
-            screen_.SetLevelColour(level.colour);
+        TickerOf(level.ticker).SetEnabled(true);
+        if (level.colour)
+            screen_.SetLevelColour(*level.colour);
         screen_.SetLevelCaption(QString::fromLatin1(level.caption));
     }
 }
 
+// Order is behaviour: a crash sound that fails to play leaves the dialog shown
+// with the score, but the focus not yet in the name field.
 void Game::GameOver()
 {
     field_.DrawBox(state_.PlayerX, state_.PlayerY, state_.PlayerX + PlayerSide, state_.PlayerY + PlayerSide,
                    clWhite, clRed);
-    for (Ticker* ticker : {&TLi, &TRe, &TOb, &TUn, &TH1, &TH2, &TH3, &TH4, &TH5, &TH6, &TZeit, &TRi, &THV1, &THV2})
+    for (const std::unique_ptr<Ticker>& ticker : tickers_)
         ticker->SetEnabled(false);
     state_.Running = false;
     screen_.ShowScoreDialog();
@@ -183,13 +197,13 @@ Ticker* Game::ArrowTicker(int key)
 {
     switch (key) {
     case KeyLeft:
-        return &TLi;
+        return &TickerOf(TLi);
     case KeyRight:
-        return &TRe;
+        return &TickerOf(TRe);
     case KeyUp:
-        return &TOb;
+        return &TickerOf(TOb);
     case KeyDown:
-        return &TUn;
+        return &TickerOf(TUn);
     default:
         return nullptr;
     }
@@ -228,7 +242,9 @@ void Game::TUnTimer()
 }
 
 // The probe line lies directly beside the side the square moves towards; any
-// gray on it ends the game, once per gray pixel.
+// gray on it ends the game, once per gray pixel. Order is behaviour: the clock
+// is switched on after the step even when it crashed (the clock's next tick
+// then switches it off again).
 void Game::PlayerStep(int dx, int dy)
 {
     const int x = state_.PlayerX;
@@ -247,10 +263,10 @@ void Game::PlayerStep(int dx, int dy)
         field_.DrawBox(state_.PlayerX, state_.PlayerY, state_.PlayerX + PlayerSide, state_.PlayerY + PlayerSide,
                        clBlack, clGreen);
     }
-    TZeit.SetEnabled(true);
+    TickerOf(TZeit).SetEnabled(true);
 }
 
-void Game::ObstacleTimer(MoverIndex index)
+void Game::MoverTimer(MoverIndex index)
 {
     MoverStep(field_, state_.Movers[index], MoverShapes[index], [this] { GameOver(); });
 }
@@ -258,13 +274,13 @@ void Game::ObstacleTimer(MoverIndex index)
 void Game::THV1Timer()
 {
     SteerHV1(state_.Movers[HV1], state_.PlayerX, state_.PlayerY);
-    ObstacleTimer(HV1);
+    MoverTimer(HV1);
 }
 
 void Game::THV2Timer()
 {
     SteerHV2(state_.Movers[HV2], state_.PlayerX, state_.PlayerY);
-    ObstacleTimer(HV2);
+    MoverTimer(HV2);
 }
 
 void Game::TRiTimer()
@@ -272,7 +288,7 @@ void Game::TRiTimer()
     std::mt19937 generator(seeds_());
     std::uniform_int_distribution<std::int32_t> direction(DirDown, DirRight);
     for (MoverIndex index : {H1, H2, H3, H4, H5})
-        state_.Movers[index].Dir = direction(generator);
+        state_.Movers[index].Dir = static_cast<DirCode>(direction(generator));
 }
 
 std::uint32_t Game::ClockSeed()

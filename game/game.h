@@ -7,8 +7,10 @@
 #include "playfield.h"
 #include "ticker.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CrashSounds;
 class GameScreen;
@@ -23,22 +25,68 @@ public:
     // unless a test wants a fixed sequence.
     using SeedSource = std::function<std::uint32_t()>;
 
+    // The tickers, in the order the window creates them. The names are German.
+    enum TickerId {
+        TLi,   // links: the square steps left while its arrow key is held
+        TOb,   // oben: the square steps up
+        TUn,   // unten: the square steps down
+        TRe,   // rechts: the square steps right
+        TZeit, // Zeit: the clock, one second of score per tick
+        TH1,   // Hindernis 1: obstacle H1 takes a step
+        TH2,   // Hindernis 2: obstacle H2 takes a step
+        TRi,   // Richtung: H1 to H5 take new random directions
+        TH3,   // Hindernis 3: obstacle H3 takes a step
+        THV1,  // Hindernis-Verfolger 1: the chaser HV1 steers and steps
+        THV2,  // Hindernis-Verfolger 2: the chaser HV2 steers and steps
+        TH4,   // Hindernis 4: obstacle H4 takes a step
+        TH5,   // Hindernis 5: obstacle H5 takes a step
+        TH6,   // Hindernis 6: obstacle H6 takes a step
+        TickerCount
+    };
+
+    struct TickerRow {
+        const char* name;
+        int intervalMs;
+        bool initiallyOn; // runs from window creation
+        void (*handler)(Game& game);
+    };
+
+    // What builds the tickers, one row per TickerId in the same order.
+    static const std::array<TickerRow, TickerCount> TickerTable;
+
     Game(TimeSource& time, GameScreen& screen, CrashSounds& sounds, SeedSource seeds = ClockSeed);
 
-    GameState& State() { return state_; }
     const GameState& State() const { return state_; }
-    Playfield& Field() { return field_; }
+    const Playfield& Field() const { return field_; }
+    const Ticker& TickerAt(TickerId id) const { return *tickers_[id]; }
 
-    // Window creation: the walls and the obstacles' places before the first game.
+    // The high-score lines and the current song share the record without
+    // being game rules: the score table and the jukebox keep them there.
+    GameState& RecordOfScoresAndSong() { return state_; }
+
+    // Write access for tests and benchmarks, which set up scenes that play
+    // would take long to reach. The window has none.
+    class ForTests {
+    public:
+        explicit ForTests(Game& game) : game_(game) {}
+        GameState& State() const { return game_.state_; }
+        Playfield& Field() const { return game_.field_; }
+        Ticker& TickerAt(TickerId id) const { return *game_.tickers_[id]; }
+
+    private:
+        Game& game_;
+    };
+
+    // Window creation: the walls and the movers' places before the first game.
     void DrawWalls();
-    void PlaceObstacles();
+    void PlaceMovers();
 
     void BStartClick();
     void BBNeuClick();
     void TZeitTimer();
     void GameOver();
 
-    // Arrow keys by virtual-key code (37 left, 38 up, 39 right, 40 down).
+    // Arrow keys by their KeyCode; other keys change nothing.
     void ArrowKeyDown(int key);
     void ArrowKeyUp(int key);
 
@@ -47,13 +95,14 @@ public:
     void TReTimer();
     void TUnTimer();
     void TRiTimer();
-    void ObstacleTimer(MoverIndex index);
+    void MoverTimer(MoverIndex index);
     void THV1Timer();
     void THV2Timer();
 
     static std::uint32_t ClockSeed();
 
 private:
+    Ticker& TickerOf(TickerId id) { return *tickers_[id]; }
     Ticker* ArrowTicker(int key);
     void PlayerStep(int dx, int dy);
     void EraseMover(MoverIndex index);
@@ -65,21 +114,5 @@ private:
     SeedSource seeds_;
     GameState state_;
     Playfield field_;
-
-public:
-    // The tickers in the order the window creates them.
-    Ticker TLi;
-    Ticker TOb;
-    Ticker TUn;
-    Ticker TRe;
-    Ticker TZeit;
-    Ticker TH1;
-    Ticker TH2;
-    Ticker TRi;
-    Ticker TH3;
-    Ticker THV1;
-    Ticker THV2;
-    Ticker TH4;
-    Ticker TH5;
-    Ticker TH6;
+    std::array<std::unique_ptr<Ticker>, TickerCount> tickers_;
 };

@@ -17,7 +17,7 @@ enum DirCode : std::int32_t { DirNone = 0, DirDown = 1, DirUp = 2, DirLeft = 3, 
 struct Mover {
     std::int32_t X = 0;
     std::int32_t Y = 0;
-    std::int32_t Dir = DirNone;
+    DirCode Dir = DirNone;
 };
 
 // Indices into GameState::Movers.

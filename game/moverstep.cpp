@@ -22,7 +22,7 @@ Colour LeadingPixel(const Playfield& field, const Mover& m, int size, int offset
     }
 }
 
-std::int32_t Opposite(std::int32_t dir)
+DirCode Opposite(DirCode dir)
 {
     switch (dir) {
     case DirDown:

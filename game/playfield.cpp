@@ -31,7 +31,7 @@ Colour Playfield::PixelAt(int x, int y) const
     return pixels_[y * Width + x] & ~OpaqueBits;
 }
 
-void Playfield::SetChangeListener(std::function<void(const PixelRect&)> listener)
+void Playfield::SetChangeListener(std::function<void(const PixelRect&)> listener) const
 {
     changed_ = std::move(listener);
 }

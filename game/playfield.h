@@ -32,11 +32,12 @@ public:
     const std::uint32_t* Bits() const { return pixels_.data(); }
 
     // Told about every area a DrawBox changed; the view repaints it later.
-    void SetChangeListener(std::function<void(const PixelRect&)> listener);
+    // Watching the raster does not change it, so a read-only view may listen.
+    void SetChangeListener(std::function<void(const PixelRect&)> listener) const;
 
 private:
     void FillRect(int x1, int y1, int x2, int y2, Colour colour);
 
     std::vector<std::uint32_t> pixels_;
-    std::function<void(const PixelRect&)> changed_;
+    mutable std::function<void(const PixelRect&)> changed_;
 };

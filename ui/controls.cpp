@@ -69,5 +69,5 @@ QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int heigh
 
 void OnClick(QPushButton* button, std::function<void()> handler)
 {
-    QObject::connect(button, &QPushButton::clicked, button, [handler = std::move(handler)] { Dispatch(handler); });
+    QObject::connect(button, &QPushButton::clicked, button, [handler = std::move(handler)] { RunReportingFailures(handler); });
 }

@@ -28,5 +28,5 @@ void SetLabelColour(QLabel* label, Colour colour);
 // A push button that takes the focus only when clicked, never by Tab.
 QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height, const QString& text);
 
-// Runs `handler` through the failure dispatch at every click of `button`.
+// Runs `handler` through RunReportingFailures at every click of `button`.
 void OnClick(QPushButton* button, std::function<void()> handler);

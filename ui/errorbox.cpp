@@ -3,9 +3,14 @@
 
 #include "errorbox.h"
 
-#include "failure.h"
-
 #include <QMessageBox>
+
+QString ErrorBoxText(const QString& failureText)
+{
+    if (!failureText.isEmpty() && failureText.back() > QLatin1Char('.'))
+        return failureText + QLatin1Char('.');
+    return failureText;
+}
 
 void ShowErrorBox(const QString& title, const QString& failureText)
 {

@@ -5,5 +5,9 @@
 
 #include <QString>
 
+// The error box's text: a full stop is added when the text's last character
+// comes after "." in character order.
+QString ErrorBoxText(const QString& failureText);
+
 // The modal error box: the application's title, a stop icon, one "OK".
 void ShowErrorBox(const QString& title, const QString& failureText);

@@ -13,6 +13,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <memory>
+
 int main(int argc, char* argv[])
 {
     PreferPlainScreenUpdates();
@@ -29,8 +32,12 @@ int main(int argc, char* argv[])
     SetFailureReporter([](const QString& text) { ShowErrorBox(ApplicationTitle(), text); });
 
     QtTimeSource time;
-    Program program(time);
-    QObject::connect(&program.Form1(), &TForm1::Closed, &application, &QApplication::quit);
-    program.Show();
+    // A program that cannot be built says why in the error box and ends.
+    std::unique_ptr<Program> program;
+    RunReportingFailures([&] { program = std::make_unique<Program>(time); });
+    if (!program)
+        return EXIT_FAILURE;
+    QObject::connect(&program->Form1(), &TForm1::Closed, &application, &QApplication::quit);
+    program->Show();
     return QApplication::exec();
 }

@@ -25,7 +25,7 @@ std::vector<int> RasterIndices(int first, int count, qreal origin, qreal scale, 
 
 } // namespace
 
-PlayfieldView::PlayfieldView(Playfield& field, QWidget* parent)
+PlayfieldView::PlayfieldView(const Playfield& field, QWidget* parent)
     : QWidget(parent),
       image_(reinterpret_cast<const uchar*>(field.Bits()), Playfield::Width, Playfield::Height,
              Playfield::Width * 4, QImage::Format_RGB32)

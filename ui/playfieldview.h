@@ -15,7 +15,7 @@ class QPainter;
 class PlayfieldView : public QWidget {
     Q_OBJECT
 public:
-    PlayfieldView(Playfield& field, QWidget* parent);
+    PlayfieldView(const Playfield& field, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -73,7 +73,7 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
 // before the high scores: its box comes first.
 void Program::FinishStartUp()
 {
-    reports_.Release([this] { Dispatch([this] { music_->CarryOut(); }); });
+    reports_.Release([this] { RunReportingFailures([this] { music_->CarryOut(); }); });
 }
 
 Program::HeldReports::HeldReports()

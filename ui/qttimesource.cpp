@@ -117,7 +117,7 @@ void QtTimeSource::timerEvent(QTimerEvent* event)
     timerId_ = 0;
     armedFor_ = -1;
     ++wakeUps_;
-    Dispatch([this] { FireDue(); });
+    RunReportingFailures([this] { FireDue(); });
 }
 
 // The next due time stays on the countdown's own grid, so the rate holds
@@ -141,7 +141,7 @@ void QtTimeSource::FireDue()
         if (countdown->generation != generation || !countdown->running)
             continue;
         countdown->firing = true;
-        Dispatch(countdown->due);
+        RunReportingFailures(countdown->due);
         countdown->firing = false;
     }
     Arm();

@@ -10,6 +10,7 @@
 #include "ansicodec.h"
 #include "apptitle.h"
 #include "highscores.h"
+#include "keycodes.h"
 #include "keyrepeat.h"
 #include "keysfollowclicks.h"
 #include "unit2.h"
@@ -33,7 +34,7 @@ constexpr int ClientHeight = 558;
 } // namespace
 
 TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
-    : game_(time, *this, sounds), jukebox_(music, game_.State(), time, *this)
+    : game_(time, *this, sounds), jukebox_(music, game_.RecordOfScoresAndSong(), time, *this)
 {
     setWindowTitle(QStringLiteral("Brambleknot"));
     move(214, 300);
@@ -129,13 +130,13 @@ void TForm1::ConnectHandlers()
 void TForm1::FormCreate()
 {
     game_.DrawWalls();
-    game_.PlaceObstacles();
+    game_.PlaceMovers();
     // A song that cannot be opened leaves the music silent; the high scores
     // are still loaded, since every later save needs the table.
-    Dispatch([this] { jukebox_.PrepareMusic(); });
+    RunReportingFailures([this] { jukebox_.PrepareMusic(); });
     HighscoreFileName = QStringLiteral("Highscores.dat");
-    Dispatch([this] {
-        LoadHighscores(game_.State().Highscores, HighscoreFileName);
+    RunReportingFailures([this] {
+        LoadHighscores(game_.RecordOfScoresAndSong().Highscores, HighscoreFileName);
         RefreshHighscoreList();
         SetLabelCaption(LLevel, QStringLiteral("Stufe"));
     });
@@ -152,7 +153,6 @@ void TForm1::RefreshHighscoreList()
 // run the handlers directly, whatever the buttons' enabled state.
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers)
 {
-    enum { KeySpace = 32, KeyA = 65, KeyD = 68, KeyS = 83, KeyW = 87 };
     game_.ArrowKeyDown(key);
     if (key == KeyS)
         jukebox_.LLoopClick();
@@ -233,7 +233,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
         return;
     const int key = VirtualKeyCode(*event);
     const Qt::KeyboardModifiers shift = event->modifiers();
-    Dispatch([this, key, shift] { FormKeyDown(key, shift); });
+    RunReportingFailures([this, key, shift] { FormKeyDown(key, shift); });
 }
 
 // A held key repeats its presses, which the game hears, and ends with one real
@@ -244,7 +244,7 @@ void TForm1::keyReleaseEvent(QKeyEvent* event)
     if (event->isAutoRepeat() || !WindowHoldsFocus())
         return;
     const int key = VirtualKeyCode(*event);
-    Dispatch([this, key] { FormKeyUp(key); });
+    RunReportingFailures([this, key] { FormKeyUp(key); });
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -263,11 +263,11 @@ void TForm1::closeEvent(QCloseEvent* event)
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && watched == LLoop) {
-        Dispatch([this] { jukebox_.LLoopClick(); });
+        RunReportingFailures([this] { jukebox_.LLoopClick(); });
         return true;
     }
     if (event->type() == QEvent::FocusIn && watched == LBAnzeige) {
-        Dispatch([this] { LBAnzeigeEnter(); });
+        RunReportingFailures([this] { LBAnzeigeEnter(); });
         return false;
     }
     if (event->type() != QEvent::KeyPress)

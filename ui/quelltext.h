@@ -35,7 +35,7 @@ public:
 
     Game& GameModel() { return game_; }
     Jukebox& Music() { return jukebox_; }
-    GameState& State() { return game_.State(); }
+    const GameState& State() const { return game_.State(); }
 
     void FormCreate();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);

@@ -48,7 +48,7 @@ TForm2::TForm2(TForm1& form1)
 void TForm2::BBSpeichernClick()
 {
     hide();
-    GameState& state = form1_.State();
+    GameState& state = form1_.GameModel().RecordOfScoresAndSong();
     AddHighscore(state.Highscores, form1_.HighscoreFileName, EName->text(), state.Elapsed, ' ', 5, 5);
     form1_.RefreshHighscoreList();
     FocusRestartButton();

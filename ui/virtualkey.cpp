@@ -3,6 +3,8 @@
 
 #include "virtualkey.h"
 
+#include "keycodes.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -42,15 +44,15 @@ int VirtualKeyCode(const QKeyEvent& event)
     const int key = event.key();
     switch (key) {
     case Qt::Key_Left:
-        return 37;
+        return KeyLeft;
     case Qt::Key_Up:
-        return 38;
+        return KeyUp;
     case Qt::Key_Right:
-        return 39;
+        return KeyRight;
     case Qt::Key_Down:
-        return 40;
+        return KeyDown;
     case Qt::Key_Space:
-        return 32;
+        return KeySpace;
     default:
         break;
     }
@@ -58,7 +60,7 @@ int VirtualKeyCode(const QKeyEvent& event)
         return key; // Qt's codes for these are the same as the virtual-key codes
     if (IsLetterOfAnotherScript(key))
         return UsLetterAt(event.nativeScanCode());
-    return 0;
+    return KeyNone;
 }
 
 bool WithoutShiftCtrlAlt(const QKeyEvent& event)

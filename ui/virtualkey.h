@@ -5,9 +5,8 @@
 
 class QKeyEvent;
 
-// The key's code as the game's handlers know keys: 37–40 for the arrows,
-// the upper-case letter's code for letters, 32 for Space; 0 for the rest. A
-// letter of a non-Latin layout counts as the Latin letter on its key.
+// The key's KeyCode: the arrows, Space, letters and digits; KeyNone for the
+// rest. A letter of a non-Latin layout counts as the Latin letter on its key.
 int VirtualKeyCode(const QKeyEvent& event);
 
 // Dialog keys (Enter, Esc) act only while no Shift, Ctrl or Alt is held.

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "audiodevice.h"
+#include "channelslot.h"
 #include "failure.h"
+#include "musicslot.h"
 #include "sdlmediaplayer.h"
 #include "testsounds.h"
 
@@ -14,6 +16,14 @@
 #include <unistd.h>
 
 #include <memory>
+#include <type_traits>
+
+// A copied slot would free its sound twice; a moved one would leave the
+// mixer calling back to the old address.
+template <typename Slot>
+constexpr bool Pinned = !std::is_copy_constructible_v<Slot> && !std::is_copy_assignable_v<Slot> &&
+                        !std::is_move_constructible_v<Slot> && !std::is_move_assignable_v<Slot>;
+static_assert(Pinned<ChannelSlot> && Pinned<MusicSlot>);
 
 // The media player contract, run against SDL2_mixer (the dummy driver in the
 // test run: silent, but in real time) for the music player and a sound

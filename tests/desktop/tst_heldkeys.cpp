@@ -139,11 +139,11 @@ void TestHeldKeys::cleanupTestCase()
 void TestHeldKeys::ClearTheArena()
 {
     Game& game = form1_->GameModel();
-    for (Ticker* ticker : {&game.TH1, &game.TH2, &game.TH3, &game.TH4, &game.TH5, &game.TH6, &game.THV1, &game.THV2, &game.TRi})
-        ticker->SetEnabled(false);
+    for (Game::TickerId id : {Game::TH1, Game::TH2, Game::TH3, Game::TH4, Game::TH5, Game::TH6, Game::THV1, Game::THV2, Game::TRi})
+        Game::ForTests(game).TickerAt(id).SetEnabled(false);
     const GameState& state = game.State();
-    game.Field().DrawBox(20, 50, 680, 350, clWhite, clWhite);
-    game.Field().DrawBox(state.PlayerX, state.PlayerY, state.PlayerX + 20, state.PlayerY + 20, clBlack, clGreen);
+    Game::ForTests(game).Field().DrawBox(20, 50, 680, 350, clWhite, clWhite);
+    Game::ForTests(game).Field().DrawBox(state.PlayerX, state.PlayerY, state.PlayerX + 20, state.PlayerY + 20, clBlack, clGreen);
 }
 
 void TestHeldKeys::heldArrowStepsAtAnEvenPace_data()
@@ -164,7 +164,7 @@ void TestHeldKeys::heldArrowStepsAtAnEvenPace()
     QStringList misses;
     maxGap_ = 0;
     for (int run = 0; run < Runs; ++run) {
-        form1_->State().Elapsed = 0; // no level change brings an obstacle back
+        Game::ForTests(form1_->GameModel()).State().Elapsed = 0; // no level change brings an obstacle back
         QString miss = HoldArrow();
         // A busy machine may hold up the event loop for a moment; such a run
         // is held once more. A restart of the ticker counts at once.

@@ -47,14 +47,14 @@ void TestScaledArena::screenShowsTheRasterScaled()
     Game& game = form1.GameModel();
     form1.BStart->click();
     for (auto [x1, y1, x2, y2] : {std::array{85, 185, 140, 190}, {85, 230, 140, 235}, {85, 185, 90, 235}, {135, 185, 140, 235}})
-        game.Field().DrawBox(x1, y1, x2, y2, clGray, clGray);
-    Ticker* obstacles[] = {&game.TH1, &game.TH2, &game.TH3, &game.TH4, &game.TH5, &game.TH6, &game.TRi};
-    for (Ticker* ticker : obstacles)
-        ticker->SetEnabled(true);
+        Game::ForTests(game).Field().DrawBox(x1, y1, x2, y2, clGray, clGray);
+    const Game::TickerId movers[] = {Game::TH1, Game::TH2, Game::TH3, Game::TH4, Game::TH5, Game::TH6, Game::TRi};
+    for (Game::TickerId id : movers)
+        Game::ForTests(game).TickerAt(id).SetEnabled(true);
     QTest::qWait(2500);
-    for (Ticker* ticker : obstacles)
-        ticker->SetEnabled(false);
-    game.TZeit.SetEnabled(false);
+    for (Game::TickerId id : movers)
+        Game::ForTests(game).TickerAt(id).SetEnabled(false);
+    Game::ForTests(game).TickerAt(Game::TZeit).SetEnabled(false);
     QTest::qWait(200);
     QVERIFY(game.State().Running);
 

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "alltickers.h"
 #include "failure.h"
 #include "fakescreen.h"
 #include "fieldchecks.h"
 #include "game.h"
+#include "keycodes.h"
 #include "virtualtime.h"
 
 #include <QPoint>
@@ -13,8 +15,6 @@
 #include <cstring>
 
 namespace {
-
-enum { KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40 };
 
 // Lets a test look at the game at the moment the restart sets the level
 // caption, which is just before its one-second wait.
@@ -40,23 +40,19 @@ struct Match {
     Match()
     {
         game.DrawWalls();
-        game.PlaceObstacles();
+        game.PlaceMovers();
     }
 
-    GameState& State() { return game.State(); }
+    GameState& State() { return Game::ForTests(game).State(); }
     const Mover& At(MoverIndex index) { return game.State().Movers[index]; }
 
-    QList<Ticker*> Tickers()
-    {
-        return {&game.TLi, &game.TRe, &game.TOb, &game.TUn, &game.TH1, &game.TH2, &game.TH3,
-                &game.TH4, &game.TH5, &game.TH6, &game.TZeit, &game.TRi, &game.THV1, &game.THV2};
-    }
+    QList<Ticker*> Tickers() { return AllTickers(game); }
 
     // The level tickers in the order the levels switch them on.
     QList<bool> LevelTickers()
     {
-        return {game.THV1.Enabled(), game.TH3.Enabled(), game.THV2.Enabled(),
-                game.TH4.Enabled(), game.TH5.Enabled(), game.TH6.Enabled()};
+        return {game.TickerAt(Game::THV1).Enabled(), game.TickerAt(Game::TH3).Enabled(), game.TickerAt(Game::THV2).Enabled(),
+                game.TickerAt(Game::TH4).Enabled(), game.TickerAt(Game::TH5).Enabled(), game.TickerAt(Game::TH6).Enabled()};
     }
 
     // The first game, with a 5-pixel gray fence 10 pixels around the square:
@@ -65,7 +61,7 @@ struct Match {
     void StartFenced()
     {
         game.BStartClick();
-        Playfield& field = game.Field();
+        Playfield& field = Game::ForTests(game).Field();
         field.DrawBox(85, 185, 90, 235, clGray, clGray);
         field.DrawBox(130, 185, 135, 235, clGray, clGray);
         field.DrawBox(90, 185, 130, 190, clGray, clGray);
@@ -76,8 +72,8 @@ struct Match {
     void StartAlone()
     {
         game.BStartClick();
-        for (Ticker* t : {&game.TH1, &game.TH2, &game.TRi})
-            t->SetEnabled(false);
+        for (Game::TickerId id : {Game::TH1, Game::TH2, Game::TRi})
+            Game::ForTests(game).TickerAt(id).SetEnabled(false);
     }
 
     void CrashIntoTheFence()
@@ -178,7 +174,7 @@ void TestGameFlow::firstStartSetsTheStage()
     for (MoverIndex index : {H1, H2, H3, H4, H5, H6})
         dirs.append(m.At(index).Dir);
     QCOMPARE(dirs, (QList<int>{DirDown, DirUp, DirRight, DirRight, DirDown, DirUp}));
-    QVERIFY(m.game.TZeit.Enabled() && m.game.TH1.Enabled() && m.game.TH2.Enabled() && m.game.TRi.Enabled());
+    QVERIFY(m.game.TickerAt(Game::TZeit).Enabled() && m.game.TickerAt(Game::TH1).Enabled() && m.game.TickerAt(Game::TH2).Enabled() && m.game.TickerAt(Game::TRi).Enabled());
     QCOMPARE(m.LevelTickers(), QList<bool>(6, false));
     QCOMPARE(m.sounds.prepared, 1);
     QVERIFY(!m.screen.startVisible);
@@ -225,7 +221,7 @@ void TestGameFlow::levelsComeEveryTenSecondsUpToSixty()
         QCOMPARE(m.screen.level, level);
         QCOMPARE(m.screen.levelColour, colour);
         QCOMPARE(m.LevelTickers(), QList<bool>(i + 1, true) + QList<bool>(5 - i, false));
-        QVERIFY(m.game.TH1.Enabled() && m.game.TH2.Enabled() && m.game.TRi.Enabled() && m.game.TZeit.Enabled());
+        QVERIFY(m.game.TickerAt(Game::TH1).Enabled() && m.game.TickerAt(Game::TH2).Enabled() && m.game.TickerAt(Game::TRi).Enabled() && m.game.TickerAt(Game::TZeit).Enabled());
     }
     m.time.Advance(15000);
     QCOMPARE(m.screen.clock, QStringLiteral("01:15"));
@@ -304,9 +300,9 @@ void TestGameFlow::wallCrashFromTheStartPlace()
     QCOMPARE(m.sounds.played, QList<int>(20, score));
 
     // The crashing step switched the clock on once more; its tick stops it.
-    QVERIFY(m.game.TZeit.Enabled());
+    QVERIFY(m.game.TickerAt(Game::TZeit).Enabled());
     m.time.Advance(1000);
-    QVERIFY(!m.game.TZeit.Enabled());
+    QVERIFY(!m.game.TickerAt(Game::TZeit).Enabled());
     QCOMPARE(m.State().Elapsed, score);
     for (Ticker* t : m.Tickers())
         QVERIFY(!t->Enabled());
@@ -335,8 +331,8 @@ void TestGameFlow::arrowKeysDoNothingOutsideAGame()
     m.game.ArrowKeyDown(key);
     m.time.Advance(500);
     m.game.ArrowKeyUp(key);
-    for (Ticker* t : {&m.game.TLi, &m.game.TOb, &m.game.TRe, &m.game.TUn, &m.game.TZeit})
-        QVERIFY(!t->Enabled());
+    for (Game::TickerId id : {Game::TLi, Game::TOb, Game::TRe, Game::TUn, Game::TZeit})
+        QVERIFY(!m.game.TickerAt(id).Enabled());
     QCOMPARE(QPoint(m.State().PlayerX, m.State().PlayerY), place);
     QVERIFY(!HasBlack(m.game.Field()));
     QCOMPARE(m.sounds.played.size(), crashedFirst ? 1 : 0);
@@ -392,24 +388,24 @@ void TestGameFlow::firstStartWhoseSoundsFailToOpen()
     QStringList reported;
     const FailureReporter before = SetFailureReporter([&](const QString& text) { reported.append(text); });
     m.sounds.failPrepare = [] { throw Failure(QStringLiteral("Datei nicht gefunden")); };
-    Dispatch([&] { m.game.BStartClick(); });
+    RunReportingFailures([&] { m.game.BStartClick(); });
 
     QCOMPARE(reported, QStringList{QStringLiteral("Datei nicht gefunden")});
     QVERIFY(m.State().Running);
-    QVERIFY(m.game.TZeit.Enabled());
+    QVERIFY(m.game.TickerAt(Game::TZeit).Enabled());
     QCOMPARE(m.game.Field().PixelAt(100, 200), clBlack);
-    QVERIFY(m.game.TH3.Enabled() && m.game.TH4.Enabled());
+    QVERIFY(m.game.TickerAt(Game::TH3).Enabled() && m.game.TickerAt(Game::TH4).Enabled());
     QVERIFY(m.screen.startVisible);
     QVERIFY(!m.screen.restartEnabled);
     QCOMPARE(m.screen.level, QStringLiteral("Stufe"));
     QCOMPARE(QPoint(m.At(HV2).X, m.At(HV2).Y), QPoint(60, 300));
 
     m.sounds.failPrepare = nullptr;
-    Dispatch([&] { m.game.BStartClick(); });
+    RunReportingFailures([&] { m.game.BStartClick(); });
     SetFailureReporter(before);
     QCOMPARE(reported.size(), 1);
     QCOMPARE(m.sounds.prepared, 1);
-    QVERIFY(!m.game.TH3.Enabled() && !m.game.TH4.Enabled());
+    QVERIFY(!m.game.TickerAt(Game::TH3).Enabled() && !m.game.TickerAt(Game::TH4).Enabled());
     QVERIFY(!m.screen.startVisible);
     QVERIFY(m.screen.restartEnabled);
     QCOMPARE(m.screen.level, QStringLiteral("Stufe 1"));
@@ -468,7 +464,7 @@ void TestGameFlow::restartAfterACrash()
     QCOMPARE(m.screen.level, QStringLiteral("Stufe 1"));
     QCOMPARE(m.screen.levelColour, clBlack);
     QCOMPARE(m.screen.listRefreshes, refreshes + 1);
-    QVERIFY(m.game.TH1.Enabled() && m.game.TH2.Enabled() && m.game.TRi.Enabled());
+    QVERIFY(m.game.TickerAt(Game::TH1).Enabled() && m.game.TickerAt(Game::TH2).Enabled() && m.game.TickerAt(Game::TRi).Enabled());
     QCOMPARE(m.LevelTickers(), QList<bool>(6, false));
     for (MoverIndex index : {H3, H4, H5, H6, HV1, HV2}) {
         QCOMPARE(QPoint(m.At(index).X, m.At(index).Y), QPoint(atCrash.Movers[index].X, atCrash.Movers[index].Y));
@@ -477,7 +473,7 @@ void TestGameFlow::restartAfterACrash()
 
     // The clock waits for the square's first step; that step erases the red box.
     m.time.Advance(4321);
-    QVERIFY(!m.game.TZeit.Enabled());
+    QVERIFY(!m.game.TickerAt(Game::TZeit).Enabled());
     QCOMPARE(m.screen.clock, QStringLiteral("00:00"));
     QCOMPARE(m.game.Field().PixelAt(100, 210), clRed);
     m.game.ArrowKeyDown(KeyRight);
@@ -573,7 +569,7 @@ void TestGameFlow::restartNestedInTheRestartWait()
     QCOMPARE(m.screen.listRefreshes, refreshes + 2);
     QCOMPARE(m.screen.restartFocusReleases, 2);
     QVERIFY(m.State().Running);
-    QVERIFY(m.game.TH1.Enabled() && m.game.TH2.Enabled() && m.game.TRi.Enabled() && m.game.TZeit.Enabled());
+    QVERIFY(m.game.TickerAt(Game::TH1).Enabled() && m.game.TickerAt(Game::TH2).Enabled() && m.game.TickerAt(Game::TRi).Enabled() && m.game.TickerAt(Game::TZeit).Enabled());
     QCOMPARE(m.LevelTickers(), QList<bool>(6, false));
     QCOMPARE(m.screen.level, QStringLiteral("Stufe 1"));
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "alltickers.h"
 #include "fakescreen.h"
 #include "fieldchecks.h"
 #include "game.h"
@@ -41,8 +42,8 @@ struct Arena {
 
     Mover& Put(MoverIndex index, int x, int y, int dir)
     {
-        Mover& m = game.State().Movers[index];
-        m = {x, y, dir};
+        Mover& m = Game::ForTests(game).State().Movers[index];
+        m = {x, y, DirCode(dir)};
         return m;
     }
 
@@ -50,8 +51,7 @@ struct Arena {
     void StartStill()
     {
         game.BStartClick();
-        for (Ticker* t : {&game.TLi, &game.TOb, &game.TUn, &game.TRe, &game.TZeit, &game.TH1, &game.TH2, &game.TRi,
-                          &game.TH3, &game.THV1, &game.THV2, &game.TH4, &game.TH5, &game.TH6})
+        for (Ticker* t : AllTickers(game))
             t->SetEnabled(false);
     }
 
@@ -98,12 +98,12 @@ class TestMovers : public QObject {
 private slots:
     void dirNoneRedrawsInPlaceWithoutScanning_data();
     void dirNoneRedrawsInPlaceWithoutScanning();
-    void obstaclesStandUntilTheFirstRandomTick();
+    void moversStandUntilTheFirstRandomTick();
     void stepBesideTheWalls_data();
     void stepBesideTheWalls();
     void crashScanFindsTheDiagonalPixel_data();
     void crashScanFindsTheDiagonalPixel();
-    void crashingObstacleFinishesItsStepOverTheSquare();
+    void crashingMoverFinishesItsStepOverTheSquare();
     void grayAndBlackOnOneLineTurnsWithoutCrash_data();
     void grayAndBlackOnOneLineTurnsWithoutCrash();
     void chaserSteering_data();
@@ -129,19 +129,19 @@ void TestMovers::dirNoneRedrawsInPlaceWithoutScanning()
 {
     QFETCH(Colour, ring);
     Arena a;
-    a.game.Field().DrawBox(199, 199, 241, 241, ring, clWhite);
+    Game::ForTests(a.game).Field().DrawBox(199, 199, 241, 241, ring, clWhite);
     const Mover& h1 = a.Put(H1, 200, 200, DirNone);
-    a.game.ObstacleTimer(H1);
+    a.game.MoverTimer(H1);
     QCOMPARE((QList<int>{h1.X, h1.Y, h1.Dir}), (QList<int>{200, 200, DirNone}));
     QVERIFY(BoxIs(a.game.Field(), 200, 200, 40, clGray));
     QCOMPARE(a.game.Field().PixelAt(240, 240), ring);
     QVERIFY(!a.Crashed());
 }
 
-void TestMovers::obstaclesStandUntilTheFirstRandomTick()
+void TestMovers::moversStandUntilTheFirstRandomTick()
 {
     Arena a;
-    a.game.PlaceObstacles();
+    a.game.PlaceMovers();
     const QPoint places[] = {{500, 300}, {200, 300}, {100, 300}, {360, 300}};
     a.time.Advance(999);
     for (MoverIndex index : {H1, H2, H3, H4}) {
@@ -201,7 +201,7 @@ void TestMovers::stepBesideTheWalls()
     Arena a;
     const auto index = MoverIndex(mover);
     const Mover& m = a.Put(index, from.x(), from.y(), dir);
-    a.game.ObstacleTimer(index);
+    a.game.MoverTimer(index);
     QCOMPARE(QPoint(m.X, m.Y), to);
     QCOMPARE(m.Dir, toDir);
     const int side = SideOf(index);
@@ -231,7 +231,7 @@ void TestMovers::crashScanFindsTheDiagonalPixel()
     const auto index = MoverIndex(mover);
     const int side = SideOf(index);
     const Mover& m = a.Put(index, 100 - side, 200 - side, dir);
-    a.game.ObstacleTimer(index);
+    a.game.MoverTimer(index);
     QVERIFY(!a.game.State().Running);
     QCOMPARE(a.sounds.played, QList<int>{0});
     QCOMPARE(a.game.Field().PixelAt(100, 200), clWhite);
@@ -242,11 +242,11 @@ void TestMovers::crashScanFindsTheDiagonalPixel()
 // The first black pixel ends the game and whitens the outline, so the other
 // nineteen on the line call nothing more; the obstacle then moves over the
 // edge of the red square, and with every ticker off nothing changes after.
-void TestMovers::crashingObstacleFinishesItsStepOverTheSquare()
+void TestMovers::crashingMoverFinishesItsStepOverTheSquare()
 {
     Arena a;
     a.StartStill();
-    a.game.TH1.SetEnabled(true);
+    Game::ForTests(a.game).TickerAt(Game::TH1).SetEnabled(true);
     const Mover& h1 = a.Put(H1, 90, 160, DirDown);
     a.time.Advance(40);
     QCOMPARE(a.sounds.played, QList<int>{0});
@@ -254,7 +254,7 @@ void TestMovers::crashingObstacleFinishesItsStepOverTheSquare()
     QCOMPARE(QPoint(h1.X, h1.Y), QPoint(90, 165));
     QCOMPARE(a.game.Field().PixelAt(110, 204), clGray);
     QCOMPARE(a.game.Field().PixelAt(110, 205), clRed);
-    QVERIFY(!a.game.TH1.Enabled());
+    QVERIFY(!a.game.TickerAt(Game::TH1).Enabled());
     a.time.Advance(2000);
     QCOMPARE(QPoint(h1.X, h1.Y), QPoint(90, 165));
 }
@@ -274,9 +274,9 @@ void TestMovers::grayAndBlackOnOneLineTurnsWithoutCrash()
     QFETCH(QRect, grayBox);
     Arena a;
     a.StartStill();
-    a.game.Field().DrawBox(grayBox.left(), grayBox.top(), grayBox.right() + 1, grayBox.bottom() + 1, clGray, clGray);
+    Game::ForTests(a.game).Field().DrawBox(grayBox.left(), grayBox.top(), grayBox.right() + 1, grayBox.bottom() + 1, clGray, clGray);
     const Mover& h1 = a.Put(H1, h1X, 160, DirDown);
-    a.game.ObstacleTimer(H1);
+    a.game.MoverTimer(H1);
     QCOMPARE((QList<int>{h1.X, h1.Y, h1.Dir}), (QList<int>{h1X, 160, DirUp}));
     QVERIFY(a.game.State().Running);
     QVERIFY(!a.Crashed());
@@ -324,7 +324,7 @@ void TestMovers::hv1GoesDownThenLeftIntoTheSquare()
 {
     Arena a;
     a.StartStill();
-    a.game.THV1.SetEnabled(true);
+    Game::ForTests(a.game).TickerAt(Game::THV1).SetEnabled(true);
     const Mover& hv1 = a.game.State().Movers[HV1];
     QCOMPARE(QPoint(hv1.X, hv1.Y), QPoint(600, 150));
     for (int step = 1; step <= 10; ++step) {
@@ -352,7 +352,7 @@ void TestMovers::hv2GoesRightThenUpAndCrashesAt220()
 {
     Arena a;
     a.StartStill();
-    a.game.THV2.SetEnabled(true);
+    Game::ForTests(a.game).TickerAt(Game::THV2).SetEnabled(true);
     const Mover& hv2 = a.game.State().Movers[HV2];
     for (int step = 1; step <= 7; ++step) {
         a.time.Advance(250);
@@ -376,7 +376,7 @@ void TestMovers::blockedChaserWaitsUntilTheWayIsFree()
     Arena a;
     a.StartStill();
     Mover& h1 = a.Put(H1, 240, 180, DirNone);
-    a.game.ObstacleTimer(H1);
+    a.game.MoverTimer(H1);
     const Mover& hv1 = a.Put(HV1, 300, 200, DirNone);
     for (int step = 0; step < 4; ++step)
         a.game.THV1Timer();
@@ -389,7 +389,7 @@ void TestMovers::blockedChaserWaitsUntilTheWayIsFree()
     QVERIFY(BoxIs(a.game.Field(), 240, 180, 40, clGray));
     h1.Dir = DirUp;
     for (int step = 0; step < 4; ++step)
-        a.game.ObstacleTimer(H1);
+        a.game.MoverTimer(H1);
     QCOMPARE(h1.Y, 160);
     a.game.THV1Timer();
     QCOMPARE(QPoint(hv1.X, hv1.Y), QPoint(275, 200));
@@ -403,7 +403,7 @@ void TestMovers::randomTickerTurnsOnlyH1ToH5()
     Arena a;
     a.game.BStartClick();
     a.game.GameOver();
-    auto& movers = a.game.State().Movers;
+    auto& movers = Game::ForTests(a.game).State().Movers;
     for (MoverIndex index : {H1, H2, H3, H4, H5})
         movers[index].Dir = DirNone;
     a.Put(H6, 340, 280, DirUp);
@@ -452,7 +452,7 @@ void TestMovers::randomDirectionsComeFromTheSeed()
 void TestMovers::h6OnlyMovesVertically()
 {
     Arena a;
-    a.game.PlaceObstacles();
+    a.game.PlaceMovers();
     a.game.BStartClick();
     a.game.GameOver();
     const Mover& h6 = a.game.State().Movers[H6];
@@ -460,7 +460,7 @@ void TestMovers::h6OnlyMovesVertically()
     int bottom = h6.Y;
     for (int restart = 0; restart < 3; ++restart) {
         a.game.BBNeuClick();
-        a.game.TH6.SetEnabled(true);
+        Game::ForTests(a.game).TickerAt(Game::TH6).SetEnabled(true);
         const int seedsBefore = a.seedsDrawn;
         for (int tick = 0; tick < 300; ++tick) {
             a.time.Advance(15);

@@ -215,7 +215,7 @@ void TestAccessibility::changesAreHeard()
         f.Press(Qt::Key_S);
     heard_.clear();
 
-    GameState& state = f.form1->State();
+    GameState& state = Game::ForTests(f.form1->GameModel()).State();
     if (change == "level") {
         state.Elapsed = state.ClockSec = 19;
         f.form1->GameModel().TZeitTimer();

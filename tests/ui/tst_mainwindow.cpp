@@ -118,16 +118,19 @@ void TestMainWindow::labelsAtStartUp()
 void TestMainWindow::tickerTable()
 {
     MainWindowFixture f;
-    Game& g = f.form1->GameModel();
-    const std::vector<std::tuple<const char*, Ticker*, int, bool>> table = {
-        {"TLi", &g.TLi, 50, false},   {"TOb", &g.TOb, 50, false},     {"TUn", &g.TUn, 50, false},
-        {"TRe", &g.TRe, 50, false},   {"TZeit", &g.TZeit, 1000, false}, {"TH1", &g.TH1, 40, true},
-        {"TH2", &g.TH2, 30, true},    {"TRi", &g.TRi, 1000, true},    {"TH3", &g.TH3, 20, true},
-        {"THV1", &g.THV1, 100, false}, {"THV2", &g.THV2, 250, false}, {"TH4", &g.TH4, 20, true},
-        {"TH5", &g.TH5, 15, false},   {"TH6", &g.TH6, 15, false}};
-    for (const auto& [name, ticker, interval, enabled] : table) {
-        QVERIFY2(ticker->Interval() == interval, name);
-        QVERIFY2(ticker->Enabled() == enabled, name);
+    const Game& g = f.form1->GameModel();
+    // Written out here again, so that a slip in the game's own table shows.
+    const std::vector<std::tuple<const char*, int, bool>> table = {
+        {"TLi", 50, false},   {"TOb", 50, false},   {"TUn", 50, false}, {"TRe", 50, false},  {"TZeit", 1000, false},
+        {"TH1", 40, true},    {"TH2", 30, true},    {"TRi", 1000, true}, {"TH3", 20, true},   {"THV1", 100, false},
+        {"THV2", 250, false}, {"TH4", 20, true},    {"TH5", 15, false}, {"TH6", 15, false}};
+    QCOMPARE(table.size(), std::size_t(Game::TickerCount));
+    for (int id = 0; id < Game::TickerCount; ++id) {
+        const auto& [name, interval, enabled] = table[id];
+        const Ticker& ticker = g.TickerAt(Game::TickerId(id));
+        QCOMPARE(Game::TickerTable[id].name, name);
+        QVERIFY2(ticker.Interval() == interval, name);
+        QVERIFY2(ticker.Enabled() == enabled, name);
     }
 }
 
@@ -173,7 +176,7 @@ void TestMainWindow::clickingTheListGivesTheFocusBack()
     QCOMPARE(QApplication::focusWidget(), f.form1.get());
     QVERIFY(f.form1->LBAnzeige->isVisible());
     f.Press(Qt::Key_Left);
-    QVERIFY(f.form1->GameModel().TLi.Enabled());
+    QVERIFY(f.form1->GameModel().TickerAt(Game::TLi).Enabled());
 }
 
 void TestMainWindow::focusedButtonTakesEnterAndArrows()
@@ -196,7 +199,7 @@ void TestMainWindow::focusedButtonTakesEnterAndArrows()
     QVERIFY(f.form1->State().Running);
     QVERIFY(!f.form1->BStart->isVisible());
     // While a control held the focus, the arrow keys did not reach the game.
-    QVERIFY(!f.form1->GameModel().TLi.Enabled());
+    QVERIFY(!f.form1->GameModel().TickerAt(Game::TLi).Enabled());
 }
 
 void TestMainWindow::escapeQuitsWherever_data()
@@ -243,7 +246,7 @@ void TestMainWindow::autoRepeatIsFolded()
     f.time.Advance(500 - (f.time.Now() - start));
     QCOMPARE(f.form1->State().PlayerX, 100 - 10 * 5);
     f.Release(Qt::Key_Left);
-    QVERIFY(!f.form1->GameModel().TLi.Enabled());
+    QVERIFY(!f.form1->GameModel().TickerAt(Game::TLi).Enabled());
     f.time.Advance(200);
     QCOMPARE(f.form1->State().PlayerX, 50);
 }

@@ -51,7 +51,7 @@ void TestScoreDialog::Crash(MainWindowFixture& f, int elapsed)
 {
     if (f.form1->BStart->isVisible())
         f.form1->BStart->click();
-    f.form1->State().Elapsed = elapsed;
+    Game::ForTests(f.form1->GameModel()).State().Elapsed = elapsed;
     f.form1->GameModel().GameOver();
     QTRY_VERIFY(f.form2->isActiveWindow());
 }
@@ -179,7 +179,7 @@ void TestScoreDialog::saveAfterRestartStoresTheRunningSeconds()
     Crash(f, 40);
     QTest::keyClicks(f.form2->EName, QStringLiteral("Ada"));
     f.form1->BBNeu->click();
-    f.form1->State().Elapsed = 5; // the running game's seconds so far
+    Game::ForTests(f.form1->GameModel()).State().Elapsed = 5; // the running game's seconds so far
     f.form2->BBSpeichern->click();
     QCOMPARE(f.form2->LScore->text(), QStringLiteral("40"));
     QCOMPARE(f.form1->LBAnzeige->item(2)->text(), QStringLiteral("00024     Pendrix"));

@@ -151,7 +151,7 @@ void TestShortcuts::helpBoxesShowTheirTextsWhileTheGameGoesOn()
     MainWindowFixture f;
     f.Press(Qt::Key_Space);
     // A gray fence around the square keeps the obstacles off it meanwhile.
-    Playfield& field = f.form1->GameModel().Field();
+    Playfield& field = Game::ForTests(f.form1->GameModel()).Field();
     for (auto [x1, y1, x2, y2] : {std::array{85, 185, 140, 190}, {85, 230, 140, 235}, {85, 185, 90, 235}, {135, 185, 140, 235}})
         field.DrawBox(x1, y1, x2, y2, clGray, clGray);
     QStringList shown;
@@ -181,7 +181,7 @@ void TestShortcuts::helpBoxesShowTheirTextsWhileTheGameGoesOn()
     // After the last box the window holds the focus again and hears the arrows.
     QTRY_COMPARE(QApplication::focusWidget(), f.form1.get());
     f.Press(Qt::Key_Up);
-    QVERIFY(f.form1->GameModel().TOb.Enabled());
+    QVERIFY(f.form1->GameModel().TickerAt(Game::TOb).Enabled());
 }
 
 QTEST_MAIN(TestShortcuts)

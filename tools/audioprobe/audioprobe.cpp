@@ -37,7 +37,7 @@ void ReportAndQuit(const QString& text)
 template <typename Step>
 void After(int ms, Step step)
 {
-    QTimer::singleShot(ms, [step] { Dispatch(step); });
+    QTimer::singleShot(ms, [step] { RunReportingFailures(step); });
 }
 } // namespace
 

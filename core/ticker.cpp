@@ -24,5 +24,5 @@ void Ticker::SetEnabled(bool enabled)
 
 void Ticker::Fire()
 {
-    Dispatch(handler_);
+    RunReportingFailures(handler_);
 }

@@ -8,6 +8,12 @@
 
 #include <QTest>
 
+#include <type_traits>
+
+// A copied or moved ticker would leave its countdown calling the old object.
+static_assert(!std::is_copy_constructible_v<Ticker> && !std::is_copy_assignable_v<Ticker> &&
+              !std::is_move_constructible_v<Ticker> && !std::is_move_assignable_v<Ticker>);
+
 class TestTime : public QObject {
     Q_OBJECT
 private slots:
@@ -19,9 +25,7 @@ private slots:
     void waitMsSurvivesACounterWrap_data();
     void waitMsSurvivesACounterWrap();
     void waitMsDrainsAtLeastOnce();
-    void errorBoxText_data();
-    void errorBoxText();
-    void dispatchReportsAFailureAndGoesOn();
+    void runReportingFailuresReportsAFailureAndGoesOn();
 };
 
 void TestTime::firstTickComesOneIntervalAfterSwitchingOn()
@@ -139,39 +143,17 @@ void TestTime::waitMsDrainsAtLeastOnce()
     QCOMPARE(time.drains, 2);
 }
 
-void TestTime::errorBoxText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Kein MCI-Gerät geöffnet" << "Kein MCI-Gerät geöffnet.";
-    QTest::newRow("full stop") << "Fertig." << "Fertig.";
-    QTest::newRow("digit") << "Fehler 5" << "Fehler 5.";
-    QTest::newRow("slash comes after the dot") << "Pfad a/" << "Pfad a/.";
-    QTest::newRow("exclamation mark comes before") << "Achtung!" << "Achtung!";
-    QTest::newRow("hyphen comes before") << "Ende -" << "Ende -";
-    QTest::newRow("space comes before") << "Ende " << "Ende ";
-    QTest::newRow("umlaut comes after") << "schön" << "schön.";
-    QTest::newRow("empty") << "" << "";
-}
-
-void TestTime::errorBoxText()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(text), shown);
-}
-
-void TestTime::dispatchReportsAFailureAndGoesOn()
+void TestTime::runReportingFailuresReportsAFailureAndGoesOn()
 {
     QStringList reported;
     const FailureReporter before = SetFailureReporter([&](const QString& text) { reported.append(text); });
     int stepsDone = 0;
-    Dispatch([&] {
+    RunReportingFailures([&] {
         ++stepsDone;
         throw Failure(QStringLiteral("Stream-Schreibfehler"));
         ++stepsDone; // never reached
     });
-    Dispatch([&] { ++stepsDone; });
+    RunReportingFailures([&] { ++stepsDone; });
     SetFailureReporter(before);
     QCOMPARE(reported, QStringList{QStringLiteral("Stream-Schreibfehler")});
     QCOMPARE(stepsDone, 2);

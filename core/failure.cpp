@@ -20,7 +20,7 @@ QString Failure::Text() const
     return QString::fromStdString(what());
 }
 
-void Dispatch(const std::function<void()>& handler)
+void RunReportingFailures(const std::function<void()>& handler)
 {
     try {
         handler();
@@ -33,11 +33,4 @@ FailureReporter SetFailureReporter(FailureReporter reporter)
 {
     std::swap(Reporter(), reporter);
     return reporter;
-}
-
-QString ErrorBoxText(const QString& failureText)
-{
-    if (!failureText.isEmpty() && failureText.back() > QLatin1Char('.'))
-        return failureText + QLatin1Char('.');
-    return failureText;
 }
