@@ -76,8 +76,8 @@ int main(int argc, char* argv[])
     double cpuAtStart = 0;
     qint64 wallAtStart = 0;
     QTimer::singleShot(500, [&] {
-        form1.BVor->click(); // music on
-        form1.BStart->click();
+        form1.findChild<QPushButton*>(QStringLiteral("BVor"))->click(); // music on
+        form1.findChild<QPushButton*>(QStringLiteral("BStart"))->click();
         FenceInPlayer(game.Field());
         for (Ticker* t : {&game.THV1, &game.TH3, &game.THV2, &game.TH4, &game.TH5, &game.TH6})
             t->SetEnabled(true);
