@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include <QString>
-
 #include <array>
 #include <cstdint>
 
@@ -30,6 +28,4 @@ struct GameState {
     std::int32_t PlayerX = 0;
     std::int32_t PlayerY = 0;
     std::array<Mover, MoverCount> Movers{};
-    QString SongPath;
-    std::int32_t SongIndex = 0;
 };

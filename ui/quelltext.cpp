@@ -33,7 +33,7 @@ constexpr int ClientHeight = 558;
 } // namespace
 
 TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
-    : game_(time, *this, sounds), jukebox_(music, game_.State(), time, *this),
+    : game_(time, *this, sounds), jukebox_(music, time, *this),
       highscores_(QStringLiteral("Highscores.dat")), form2_(*this, *this),
       keysFollowClicks_(std::make_unique<KeysFollowClicks>(*this, form2_))
 {

@@ -145,7 +145,7 @@ void TestRealAudio::nestedSongChangePlaysTheSongChosenLast()
 
     QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
     QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LSong"))->text(), title);
-    QCOMPARE(form.State().SongPath, "Musik/" + title);
+    QCOMPARE(form.Music().Song().SongPath, "Musik/" + title);
     QVERIFY(MusicPlaying());
 }
 

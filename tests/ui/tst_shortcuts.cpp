@@ -124,7 +124,7 @@ void TestShortcuts::heldSongKeyNestsChanges()
     MainWindowFixture f;
     QCoreApplication::postEvent(f.form1.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_D, {}, QString(), true));
     f.Press(Qt::Key_D);
-    QCOMPARE(f.form1->State().SongIndex, 3);
+    QCOMPARE(f.form1->Music().Song().SongIndex, 3);
     QCOMPARE(f.Label("LSong")->text(), QStringLiteral("Tobrek and Marzo Theme"));
     QCOMPARE(f.music.openFile, QStringLiteral("Musik/Tobrek and Marzo Theme.mp3"));
     QVERIFY(f.music.playing);
