@@ -9,6 +9,8 @@
 # score into the player's own folder.
 # Environment: BK_BUILD_DIR BK_GAMESDIR
 set -euo pipefail
+# shellcheck source=../../tools/lib/common.sh
+source "$(dirname "$0")/../../tools/lib/common.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in Xvfb:xvfb xdotool:xdotool; do
@@ -18,8 +20,7 @@ done
 tmp=$(mktemp -d)
 xvfb_pid="" game_pid=""
 cleanup() {
-  for pid in $game_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  bk_stop "$game_pid" "$xvfb_pid"
   rm -rf "$tmp"
 }
 trap cleanup EXIT
