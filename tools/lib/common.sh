@@ -50,6 +50,22 @@ bk_decibels() { # fraction of full scale
   awk -v f="$1" 'BEGIN { printf "%5.1f", (f > 0 ? 20 * log(f) / log(10) : -999) }'
 }
 
+# bk_start_xvfb FOLDER: starts Xvfb on a display no one uses (the server
+# picks it), with its log and display number in FOLDER; exports DISPLAY and
+# sets xvfb_pid. Without -auth the server lets every local user in.
+bk_start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  xvfb_pid=$!
+  local _
+  for _ in $(seq 50); do
+    [ -s "$1/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$1/display" ] || { echo "Xvfb did not start: $(cat "$1/xvfb.log")" >&2; return 1; }
+  DISPLAY=:$(cat "$1/display")
+  export DISPLAY
+}
+
 # bk_stop PID...: ends the processes a script started (display servers, sound
 # servers, the game), waits for every child, and fails on none of it. Empty
 # arguments, for what was never started, are passed over.
