@@ -19,7 +19,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -371,6 +370,8 @@ void TForm1::FocusNameField()
     form2_.FocusName();
 }
 
+// The score is the running game's at this moment. A save that fails leaves
+// the list and the focus as they were.
 void TForm1::SaveScore(const QString& name)
 {
     highscores_.AddHighscore(name, game_.State().Elapsed);
