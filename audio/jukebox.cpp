@@ -3,7 +3,6 @@
 
 #include "jukebox.h"
 
-#include "gamestate.h"
 #include "mediaplayer.h"
 #include "waitms.h"
 
@@ -13,8 +12,8 @@ namespace {
 const QString Mp3 = QStringLiteral(".mp3");
 }
 
-Jukebox::Jukebox(MediaPlayer& music, GameState& state, TimeSource& time, JukeboxScreen& screen)
-    : music_(music), state_(state), time_(time), screen_(screen)
+Jukebox::Jukebox(MediaPlayer& music, TimeSource& time, JukeboxScreen& screen)
+    : music_(music), time_(time), screen_(screen)
 {
 }
 
@@ -22,10 +21,8 @@ Jukebox::Jukebox(MediaPlayer& music, GameState& state, TimeSource& time, Jukebox
 // stop, and a stop needs an open player.
 void Jukebox::PrepareMusic()
 {
-    state_.SongPath = QStringLiteral("Musik/Quillomere - Chickens");
-    state_.SongIndex = 1;
+    TakeSong(FirstSong());
     screen_.SetSongCaption(QStringLiteral("Song wählen"));
-    music_.SetFileName(state_.SongPath + Mp3);
     music_.Open();
     music_.SetNotify(false);
 }
@@ -51,11 +48,9 @@ void Jukebox::BZurueckClick()
 void Jukebox::ChangeSong(std::optional<SongRow> (*table)(std::int32_t), JukeboxScreen::Button clicked)
 {
     music_.Stop();
-    if (const auto row = table(state_.SongIndex)) {
-        state_.SongIndex = row->index;
-        state_.SongPath = QString::fromLatin1(row->path);
+    if (const auto row = table(song_.SongIndex)) {
+        TakeSong(*row);
         screen_.SetSongCaption(QString::fromLatin1(row->title));
-        music_.SetFileName(state_.SongPath + Mp3);
     }
     screen_.ReleaseButtonFocus(clicked);
     {
@@ -67,6 +62,13 @@ void Jukebox::ChangeSong(std::optional<SongRow> (*table)(std::int32_t), JukeboxS
     if (changesWaiting_ > 0)
         music_.SetNotify(music_.Notify()); // the loop stays; only this play's wish follows it
     music_.Play();
+}
+
+// The file is named for the next open; the title is the caller's to show.
+void Jukebox::TakeSong(const SongRow& row)
+{
+    song_ = {row.index, QString::fromLatin1(row.path)};
+    music_.SetFileName(song_.SongPath + Mp3);
 }
 
 void Jukebox::BPauseClick()

@@ -6,17 +6,25 @@
 #include "jukeboxscreen.h"
 #include "songtable.h"
 
+#include <QString>
+
 #include <optional>
 
 class MediaPlayer;
 class TimeSource;
-struct GameState;
 
 // The background music: four songs stepped through with ">" and "<", a
 // pause toggle, and a loop kept in the music player's notify flag.
 class Jukebox {
 public:
-    Jukebox(MediaPlayer& music, GameState& state, TimeSource& time, JukeboxScreen& screen);
+    // The song the player is on: its number in the song tables, and its file
+    // without ".mp3", relative to the working folder.
+    struct Choice {
+        std::int32_t SongIndex = 0;
+        QString SongPath;
+    };
+
+    Jukebox(MediaPlayer& music, TimeSource& time, JukeboxScreen& screen);
 
     void PrepareMusic();
     void BVorClick();
@@ -26,13 +34,15 @@ public:
     void MPMusikNotify();
 
     bool LoopOn() const;
+    const Choice& Song() const { return song_; }
 
 private:
     void ChangeSong(std::optional<SongRow> (*table)(std::int32_t), JukeboxScreen::Button clicked);
+    void TakeSong(const SongRow& row);
 
     MediaPlayer& music_;
-    GameState& state_;
     TimeSource& time_;
     JukeboxScreen& screen_;
+    Choice song_;
     int changesWaiting_ = 0; // song changes inside their wait, nested ones included
 };

@@ -35,6 +35,11 @@ std::optional<SongRow> Lookup(const std::array<SongRow, 4>& table, std::int32_t 
 
 } // namespace
 
+SongRow FirstSong()
+{
+    return {1, "Musik/Quillomere - Chickens", Chickens};
+}
+
 std::optional<SongRow> NextSong(std::int32_t index)
 {
     return Lookup(NextTable, index);

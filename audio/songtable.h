@@ -13,6 +13,9 @@ struct SongRow {
     const char* title; // shown in LSong
 };
 
+// The song the music is prepared with, before any change.
+SongRow FirstSong();
+
 // The rows for ">" and "<". They are not each other's inverse: the index
 // and the song it names differ between the two tables, and the jukebox
 // follows them as they stand.

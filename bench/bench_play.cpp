@@ -76,8 +76,8 @@ int main(int argc, char* argv[])
     double cpuAtStart = 0;
     qint64 wallAtStart = 0;
     QTimer::singleShot(500, [&] {
-        form1.BVor->click(); // music on
-        form1.BStart->click();
+        form1.findChild<QPushButton*>(QStringLiteral("BVor"))->click(); // music on
+        form1.findChild<QPushButton*>(QStringLiteral("BStart"))->click();
         FenceInPlayer(Game::ForTests(game).Field());
         for (Game::TickerId id : {Game::THV1, Game::TH3, Game::THV2, Game::TH4, Game::TH5, Game::TH6})
             Game::ForTests(game).TickerAt(id).SetEnabled(true);

@@ -60,10 +60,6 @@ public:
     const Playfield& Field() const { return field_; }
     const Ticker& TickerAt(TickerId id) const { return *tickers_[id]; }
 
-    // The high-score lines and the current song share the record without
-    // being game rules: the score table and the jukebox keep them there.
-    GameState& RecordOfScoresAndSong() { return state_; }
-
     // Write access for tests and benchmarks, which set up scenes that play
     // would take long to reach. The window has none.
     class ForTests {

@@ -3,10 +3,6 @@
 
 #pragma once
 
-#include <QByteArray>
-#include <QList>
-#include <QString>
-
 #include <array>
 #include <cstdint>
 
@@ -32,7 +28,4 @@ struct GameState {
     std::int32_t PlayerX = 0;
     std::int32_t PlayerY = 0;
     std::array<Mover, MoverCount> Movers{};
-    QList<QByteArray> Highscores; // 8-bit text lines, top of the table first
-    QString SongPath;
-    std::int32_t SongIndex = 0;
 };

@@ -13,10 +13,15 @@ QList<QByteArray> DefaultHighscores()
     return {"00102     Vestro", "00046     Ovo", "00024     Pendrix"};
 }
 
-void LoadHighscores(QList<QByteArray>& table, const QString& fileName)
+HighscoreTable::HighscoreTable(QString fileName, QList<QByteArray> lines)
+    : fileName_(std::move(fileName)), lines_(std::move(lines))
 {
-    table.clear(); // stays empty when the reading fails
-    table = ReadHighscoreFile(fileName).value_or(DefaultHighscores());
+}
+
+void HighscoreTable::LoadHighscores()
+{
+    lines_.clear(); // stays empty when the reading fails
+    lines_ = ReadHighscoreFile(fileName_).value_or(DefaultHighscores());
 }
 
 namespace {
@@ -29,25 +34,25 @@ QList<QByteArray> WithLine(QList<QByteArray> lines, const QByteArray& line)
 
 // Another copy of the game in the same folder may have saved since this one
 // read the file; its lines are taken in rather than written over.
-void AddHighscore(QList<QByteArray>& table, const QString& fileName, const QString& name,
-                  int score, char padChar, int padCount, int digitCount)
+void HighscoreTable::AddHighscore(const QString& name, int score)
 {
-    if (table.size() < 2 || padCount < 1)
+    static_assert(PadCount >= 1, "a line without a gap would run the score into the name");
+    if (lines_.size() < 2)
         return;
-    const QByteArray line = HighscoreLine(name, score, padChar, padCount, digitCount);
+    const QByteArray line = HighscoreLine(name, score, PadChar, PadCount, DigitCount);
     std::unique_ptr<QLockFile> lock;
     QList<QByteArray> current;
     try {
-        lock = LockHighscoreFile(fileName);
-        current = ReadHighscoreFile(fileName).value_or(table);
+        lock = LockHighscoreFile(fileName_);
+        current = ReadHighscoreFile(fileName_).value_or(lines_);
     } catch (const Failure&) {
-        table = WithLine(table, line); // as when the writing fails: shown, if not stored
+        lines_ = WithLine(lines_, line); // as when the writing fails: shown, if not stored
         throw;
     }
     if (current.size() < 2) {
-        table = current;
+        lines_ = current;
         return;
     }
-    table = WithLine(current, line);
-    WriteHighscoreFile(fileName, table);
+    lines_ = WithLine(current, line);
+    WriteHighscoreFile(fileName_, lines_);
 }

@@ -6,25 +6,13 @@
 # The caller sets `out` (folder for logs and shots) before xplay_start_display
 # and `main_win`/`client` after the game window is up (xplay_find_window).
 
-xplay_need_packages() { # package...: installs what is missing
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
-  fi
-}
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 xplay_game_folder() { # repo: a fresh working folder with the music and the sounds
   local dir
   dir=$(mktemp -d /tmp/brambleknot-game.XXXXXX)
-  mkdir -p "$dir/Musik"
-  cp "$1"/assets/*.mp3 "$dir/"
-  cp "$1"/assets/Musik/*.mp3 "$dir/Musik/"
+  bk_fill_game_folder "$1/assets" "$dir"
   echo "$dir"
 }
 

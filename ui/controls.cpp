@@ -35,9 +35,10 @@ QFont StartButtonFont()
     return PixelFont(QStringLiteral("Leckerli One"), 24, true);
 }
 
-QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, const QFont& font)
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text, const QFont& font)
 {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->move(left, top);
     label->adjustSize();
@@ -59,9 +60,11 @@ void SetLabelColour(QLabel* label, Colour colour)
     label->setPalette(palette);
 }
 
-QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height, const QString& text)
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                        const QString& text)
 {
     auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(left, top, width, height);
     button->setFocusPolicy(Qt::ClickFocus);
     return button;

@@ -20,13 +20,17 @@ QFont WindowFont();
 QFont DisplayFont(int pixelSize, bool bold);
 QFont StartButtonFont();
 
+// Every control carries its name as its object name, so that it can be found
+// by it (QObject::findChild).
+
 // A label that sizes itself to its text, as the window's labels do.
-QLabel* MakeLabel(QWidget* parent, int left, int top, const QString& text, const QFont& font);
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text, const QFont& font);
 void SetLabelCaption(QLabel* label, const QString& caption);
 void SetLabelColour(QLabel* label, Colour colour);
 
 // A push button that takes the focus only when clicked, never by Tab.
-QPushButton* MakeButton(QWidget* parent, int left, int top, int width, int height, const QString& text);
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                        const QString& text);
 
 // Runs `handler` through RunReportingFailures at every click of `button`.
 void OnClick(QPushButton* button, std::function<void()> handler);

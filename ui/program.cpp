@@ -32,9 +32,8 @@ Program::Program(TimeSource& time)
     : music_(std::make_unique<LatePlayer>([this] { return Sound().CreateMusicPlayer(); },
                                           LatePlayer::Opening::Postponed)),
       sound1_(LateSoundPlayer()), sound2_(LateSoundPlayer()), sound3_(LateSoundPlayer()),
-      crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_), form2_(form1_)
+      crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_)
 {
-    form1_.SetScoreDialog(&form2_);
     music_->SetOnNotify([this] { form1_.Music().MPMusikNotify(); });
 }
 

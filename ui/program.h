@@ -8,7 +8,6 @@
 #include "lateplayer.h"
 #include "quelltext.h"
 #include "soundsystem.h"
-#include "unit2.h"
 
 #include <QObject>
 #include <QStringList>
@@ -18,8 +17,8 @@
 class TimeSource;
 
 // The whole game, wired together as the program starts it: the four media
-// players, then the main window (whose creation prepares the arena, the
-// music and the high scores), then the hidden score dialog.
+// players, then the main window with its hidden score dialog (the window's
+// creation prepares the arena, the music and the high scores).
 //
 // Nothing slow comes before the window's first frame: the sound system is
 // loaded and the first song opened once that frame is painted, and the
@@ -65,5 +64,4 @@ private:
     CrashSoundPlayers crashSounds_;
     HeldReports reports_;
     TForm1 form1_;
-    TForm2 form2_;
 };

@@ -20,7 +20,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,8 +33,11 @@ constexpr int ClientHeight = 558;
 } // namespace
 
 TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
-    : game_(time, *this, sounds), jukebox_(music, game_.RecordOfScoresAndSong(), time, *this)
+    : game_(time, *this, sounds), jukebox_(music, time, *this),
+      highscores_(QStringLiteral("Highscores.dat")), form2_(*this, *this),
+      keysFollowClicks_(std::make_unique<KeysFollowClicks>(*this, form2_))
 {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brambleknot"));
     move(214, 300);
     resize(ClientWidth, ClientHeight);
@@ -51,50 +53,46 @@ TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
     CreateControls();
     ConnectHandlers();
     FormCreate();
+    qApp->installEventFilter(keysFollowClicks_.get());
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::SetScoreDialog(TForm2* dialog)
-{
-    form2_ = dialog;
-    keysFollowClicks_ = std::make_unique<KeysFollowClicks>(*this, *dialog);
-    qApp->installEventFilter(keysFollowClicks_.get());
-}
-
 void TForm1::CreateControls()
 {
     IH = new PlayfieldView(game_.Field(), this);
+    IH->setObjectName(QStringLiteral("IH"));
     IH->move(10, 68);
-    LZeit = MakeLabel(this, 656, 16, QStringLiteral("00:00"), DisplayFont(24, false));
-    LSong = MakeLabel(this, 160, 24, QStringLiteral("LSong"), DisplayFont(19, false));
-    LLoop = MakeLabel(this, 104, 40, QStringLiteral("Loop"), DisplayFont(16, true));
+    LZeit = MakeLabel(this, "LZeit", 656, 16, QStringLiteral("00:00"), DisplayFont(24, false));
+    LSong = MakeLabel(this, "LSong", 160, 24, QStringLiteral("LSong"), DisplayFont(19, false));
+    LLoop = MakeLabel(this, "LLoop", 104, 40, QStringLiteral("Loop"), DisplayFont(16, true));
     SetLabelColour(LLoop, clRed);
-    LLevel = MakeLabel(this, 656, 40, QStringLiteral("LLevel"), DisplayFont(19, true));
+    LLevel = MakeLabel(this, "LLevel", 656, 40, QStringLiteral("LLevel"), DisplayFont(19, true));
 
-    BBNeu = MakeButton(this, 480, 472, 97, 25, QStringLiteral("Mehr Spass"));
+    BBNeu = MakeButton(this, "BBNeu", 480, 472, 97, 25, QStringLiteral("Mehr Spass"));
     BBNeu->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     BBNeu->setEnabled(false);
-    BBAbbruch = MakeButton(this, 616, 472, 89, 25, QStringLiteral("Abbrechen"));
+    BBAbbruch = MakeButton(this, "BBAbbruch", 616, 472, 89, 25, QStringLiteral("Abbrechen"));
     BBAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     LBAnzeige = new QListWidget(this);
+    LBAnzeige->setObjectName(QStringLiteral("LBAnzeige"));
     LBAnzeige->setGeometry(728, 64, 121, 401);
     LBAnzeige->setFocusPolicy(Qt::ClickFocus);
     LBAnzeige->setUniformItemSizes(true);
     LBAnzeige->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; padding: 0px; }"));
 
-    BStart = MakeButton(this, 80, 472, 345, 81, QStringLiteral("STARTE DEN SPASS"));
+    BStart = MakeButton(this, "BStart", 80, 472, 345, 81, QStringLiteral("STARTE DEN SPASS"));
     BStart->setFont(StartButtonFont());
     QPalette startPalette = BStart->palette();
     startPalette.setColor(QPalette::ButtonText, QColor::fromRgb(clRed));
     BStart->setPalette(startPalette);
 
-    BZurueck = MakeButton(this, 96, 24, 25, 17, QStringLiteral("<"));
-    BVor = MakeButton(this, 128, 24, 25, 17, QStringLiteral(">"));
-    BPause = MakeButton(this, 8, 24, 81, 33, QStringLiteral("Musik Pause"));
-    BHilfeMP = MakeButton(this, 0, 0, 17, 17, QStringLiteral("?"));
-    BHilfeSpiel = MakeButton(this, 712, 64, 17, 17, QStringLiteral("?"));
+    BZurueck = MakeButton(this, "BZurueck", 96, 24, 25, 17, QStringLiteral("<"));
+    BVor = MakeButton(this, "BVor", 128, 24, 25, 17, QStringLiteral(">"));
+    BPause = MakeButton(this, "BPause", 8, 24, 81, 33, QStringLiteral("Musik Pause"));
+    BHilfeMP = MakeButton(this, "BHilfeMP", 0, 0, 17, 17, QStringLiteral("?"));
+    BHilfeSpiel = MakeButton(this, "BHilfeSpiel", 712, 64, 17, 17, QStringLiteral("?"));
 
     // What screen readers say where a control has no caption, or only a symbol.
     IH->setAccessibleName(QStringLiteral("Spielfeld"));
@@ -134,9 +132,8 @@ void TForm1::FormCreate()
     // A song that cannot be opened leaves the music silent; the high scores
     // are still loaded, since every later save needs the table.
     RunReportingFailures([this] { jukebox_.PrepareMusic(); });
-    HighscoreFileName = QStringLiteral("Highscores.dat");
     RunReportingFailures([this] {
-        LoadHighscores(game_.RecordOfScoresAndSong().Highscores, HighscoreFileName);
+        highscores_.LoadHighscores();
         RefreshHighscoreList();
         SetLabelCaption(LLevel, QStringLiteral("Stufe"));
     });
@@ -145,7 +142,7 @@ void TForm1::FormCreate()
 void TForm1::RefreshHighscoreList()
 {
     LBAnzeige->clear();
-    for (const QByteArray& line : game_.State().Highscores)
+    for (const QByteArray& line : highscores_.Lines())
         LBAnzeige->addItem(FromAnsi(line));
 }
 
@@ -357,12 +354,12 @@ void TForm1::ReleaseRestartButtonFocus()
 
 void TForm1::ShowScoreDialog()
 {
-    form2_->show();
+    form2_.show();
 }
 
 void TForm1::SetScoreCaption(const QString& caption)
 {
-    SetLabelCaption(form2_->LScore, caption);
+    form2_.SetScore(caption);
     Describe(IH, ArenaAfterCrash(LLevel->text(), caption));
     Announce(this, CrashMessage(caption));
 }
@@ -370,8 +367,30 @@ void TForm1::SetScoreCaption(const QString& caption)
 void TForm1::FocusNameField()
 {
     keysFollowClicks_->Reset();
-    form2_->activateWindow();
-    form2_->EName->setFocus(Qt::OtherFocusReason);
+    form2_.FocusName();
+}
+
+// The score is the running game's at this moment. A save that fails leaves
+// the list and the focus as they were.
+void TForm1::SaveScore(const QString& name)
+{
+    highscores_.AddHighscore(name, game_.State().Elapsed);
+    RefreshHighscoreList();
+    FocusRestartButton();
+}
+
+void TForm1::CancelScore()
+{
+    FocusRestartButton();
+}
+
+// Given as if by keyboard, so that the button shows its focus frame: the
+// player can see that Enter or Space now starts the next game.
+void TForm1::FocusRestartButton()
+{
+    activateWindow();
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    BBNeu->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::SetSongCaption(const QString& caption)

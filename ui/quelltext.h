@@ -5,8 +5,10 @@
 
 #include "game.h"
 #include "gamescreen.h"
+#include "highscores.h"
 #include "jukebox.h"
 #include "jukeboxscreen.h"
+#include "unit2.h"
 
 #include <QWidget>
 
@@ -20,23 +22,36 @@ class PlayfieldView;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class TForm2;
 class TimeSource;
 
 // The main window: the arena image, the labels, the buttons, the high-score
-// list, and the routing of keys and clicks into the game and the jukebox.
-class TForm1 : public QWidget, private GameScreen, private JukeboxScreen {
+// list, and the routing of keys and clicks into the game and the jukebox. It
+// owns the score dialog and the high-score table, and saves what the dialog
+// asks it to. Its controls carry their names as object names.
+class TForm1 : public QWidget, private GameScreen, private JukeboxScreen, private TForm2::Owner {
     Q_OBJECT
 public:
     TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music);
     ~TForm1() override;
 
-    void SetScoreDialog(TForm2* dialog);
-
     Game& GameModel() { return game_; }
     Jukebox& Music() { return jukebox_; }
     const GameState& State() const { return game_.State(); }
+    const HighscoreTable& Highscores() const { return highscores_; }
 
+signals:
+    void Closed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
     void FormCreate();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void FormKeyUp(int key);
@@ -45,9 +60,38 @@ public:
     void BHilfeSpielClick();
     void LBAnzeigeEnter();
     void ReleaseFocus(QWidget* control);
+    bool HandleControlKey(QWidget* control, const QKeyEvent& key);
+    void MoveFocusInTabOrder(QWidget* from, bool forward);
+    bool WindowHoldsFocus() const;
+
+    void SetClockCaption(const QString& caption) override;
+    void SetLevelCaption(const QString& caption) override;
+    void SetLevelColour(Colour colour) override;
+    void HideStartButton() override;
+    void EnableRestartButton() override;
+    void ReleaseRestartButtonFocus() override;
+    void ShowScoreDialog() override;
+    void SetScoreCaption(const QString& caption) override;
+    void FocusNameField() override;
     void RefreshHighscoreList() override;
 
-    QString HighscoreFileName;
+    void SaveScore(const QString& name) override;
+    void CancelScore() override;
+    void FocusRestartButton();
+
+    void SetSongCaption(const QString& caption) override;
+    void SetLoopColour(Colour colour) override;
+    void SetButtonEnabled(Button button, bool enabled) override;
+    void ReleaseButtonFocus(Button button) override;
+    QPushButton* MusicButton(Button button) const;
+    void ShowHelp(const QStringList& texts, QWidget* helpButton);
+
+    Game game_;
+    Jukebox jukebox_;
+    HighscoreTable highscores_;
+    TForm2 form2_;
+    std::unique_ptr<KeysFollowClicks> keysFollowClicks_;
+    std::vector<QWidget*> tabOrder_;
 
     PlayfieldView* IH;
     QLabel* LZeit;
@@ -63,44 +107,4 @@ public:
     QPushButton* BPause;
     QPushButton* BHilfeMP;
     QPushButton* BHilfeSpiel;
-
-signals:
-    void Closed();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void CreateControls();
-    void ConnectHandlers();
-    bool HandleControlKey(QWidget* control, const QKeyEvent& key);
-    void MoveFocusInTabOrder(QWidget* from, bool forward);
-    bool WindowHoldsFocus() const;
-
-    void SetClockCaption(const QString& caption) override;
-    void SetLevelCaption(const QString& caption) override;
-    void SetLevelColour(Colour colour) override;
-    void HideStartButton() override;
-    void EnableRestartButton() override;
-    void ReleaseRestartButtonFocus() override;
-    void ShowScoreDialog() override;
-    void SetScoreCaption(const QString& caption) override;
-    void FocusNameField() override;
-
-    void SetSongCaption(const QString& caption) override;
-    void SetLoopColour(Colour colour) override;
-    void SetButtonEnabled(Button button, bool enabled) override;
-    void ReleaseButtonFocus(Button button) override;
-    QPushButton* MusicButton(Button button) const;
-    void ShowHelp(const QStringList& texts, QWidget* helpButton);
-
-    Game game_;
-    Jukebox jukebox_;
-    TForm2* form2_ = nullptr;
-    std::unique_ptr<KeysFollowClicks> keysFollowClicks_;
-    std::vector<QWidget*> tabOrder_;
 };

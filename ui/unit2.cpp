@@ -5,8 +5,6 @@
 
 #include "accessibility.h"
 #include "controls.h"
-#include "highscores.h"
-#include "quelltext.h"
 #include "virtualkey.h"
 
 #include <QKeyEvent>
@@ -17,26 +15,30 @@
 
 // A dialog window of the main window: window managers keep it above the main
 // window and out of the task bar (transient for it), yet with the usual frame.
-TForm2::TForm2(TForm1& form1)
-    : QWidget(&form1, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint),
-      form1_(form1)
+TForm2::TForm2(QWidget& mainWindow, Owner& owner)
+    : QWidget(&mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                               Qt::WindowCloseButtonHint),
+      owner_(owner)
 {
+    setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Highscore?"));
     move(52, 262);
     resize(301, 177);
     setFont(WindowFont());
     SetAccessibleRole(this, QAccessible::Dialog);
 
-    Label2 = MakeLabel(this, 64, 16, QStringLiteral("Der Score = Die überlebten Sekunden"), WindowFont());
-    Label1 = MakeLabel(this, 24, 32, QStringLiteral("Du Hast einen Score von:"), WindowFont());
-    LScore = MakeLabel(this, 152, 32, QString(), WindowFont());
+    MakeLabel(this, "Label2", 64, 16, QStringLiteral("Der Score = Die überlebten Sekunden"), WindowFont());
+    MakeLabel(this, "Label1", 24, 32, QStringLiteral("Du Hast einen Score von:"), WindowFont());
+    LScore = MakeLabel(this, "LScore", 152, 32, QString(), WindowFont());
     EName = new QLineEdit(this);
+    EName->setObjectName(QStringLiteral("EName"));
     EName->setGeometry(104, 72, 137, 21);
     EName->setAccessibleName(QStringLiteral("Name"));
     BBSpeichern = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Speichern"), this);
+    BBSpeichern->setObjectName(QStringLiteral("BBSpeichern"));
     BBSpeichern->setGeometry(8, 64, 81, 33);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(112, 96, 113, 41);
     setTabOrder(EName, BitBtn1);
     setTabOrder(BitBtn1, BBSpeichern);
@@ -45,30 +47,30 @@ TForm2::TForm2(TForm1& form1)
     OnClick(BitBtn1, [this] { BitBtn1Click(); });
 }
 
+void TForm2::SetScore(const QString& caption)
+{
+    SetLabelCaption(LScore, caption);
+}
+
+void TForm2::FocusName()
+{
+    activateWindow();
+    EName->setFocus(Qt::OtherFocusReason);
+}
+
+// A failed save leaves the name in the field, shown again at the next crash.
 void TForm2::BBSpeichernClick()
 {
     hide();
-    GameState& state = form1_.GameModel().RecordOfScoresAndSong();
-    AddHighscore(state.Highscores, form1_.HighscoreFileName, EName->text(), state.Elapsed, ' ', 5, 5);
-    form1_.RefreshHighscoreList();
-    FocusRestartButton();
+    owner_.SaveScore(EName->text());
     EName->clear();
 }
 
 void TForm2::BitBtn1Click()
 {
     hide();
-    FocusRestartButton();
+    owner_.CancelScore();
     EName->clear();
-}
-
-// Given as if by keyboard, so that the button shows its focus frame: the
-// player can see that Enter or Space now starts the next game.
-void TForm2::FocusRestartButton()
-{
-    form1_.activateWindow();
-    form1_.setAttribute(Qt::WA_KeyboardFocusChange);
-    form1_.BBNeu->setFocus(Qt::TabFocusReason);
 }
 
 // Enter clicks the focused button, or "Speichern" from the name field; Esc

@@ -8,30 +8,40 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm1;
 
-// The score dialog: shows the score of the game just ended and saves it under
-// a name. It never blocks; the main window stays usable while it is open.
+// The score dialog: shows the score of the game just ended and takes a name
+// for it. It never blocks; the main window stays usable while it is open.
+// What its buttons ask for, its owner does.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(TForm1& form1);
+    // The window that keeps the high-score table.
+    class Owner {
+    public:
+        // Stores the score of the running game under `name`; a failure ends
+        // the save there, and the dialog keeps the name.
+        virtual void SaveScore(const QString& name) = 0;
+        virtual void CancelScore() = 0;
 
-    void BBSpeichernClick();
-    void BitBtn1Click();
+    protected:
+        ~Owner() = default;
+    };
 
-    QLabel* Label2;
-    QLabel* Label1;
-    QLabel* LScore;
-    QLineEdit* EName;
-    QPushButton* BBSpeichern;
-    QPushButton* BitBtn1;
+    TForm2(QWidget& mainWindow, Owner& owner);
+
+    void SetScore(const QString& caption);
+    void FocusName();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FocusRestartButton();
+    void BBSpeichernClick();
+    void BitBtn1Click();
 
-    TForm1& form1_;
+    Owner& owner_;
+    QLabel* LScore;
+    QLineEdit* EName;
+    QPushButton* BBSpeichern;
+    QPushButton* BitBtn1;
 };

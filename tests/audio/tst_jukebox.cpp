@@ -3,7 +3,6 @@
 
 #include "crashsoundplayers.h"
 #include "fakemediaplayer.h"
-#include "gamestate.h"
 #include "jukebox.h"
 #include "jukeboxscreen.h"
 #include "ticker.h"
@@ -35,10 +34,9 @@ public:
 
 struct JukeboxFixture {
     VirtualTime time;
-    GameState state;
     FakeMediaPlayer music;
     FakeJukeboxScreen screen;
-    Jukebox jukebox{music, state, time, screen};
+    Jukebox jukebox{music, time, screen};
 };
 
 } // namespace
@@ -63,8 +61,8 @@ void TestJukebox::preparationOpensTheFirstSongSilently()
 {
     JukeboxFixture f;
     f.jukebox.PrepareMusic();
-    QCOMPARE(f.state.SongIndex, 1);
-    QCOMPARE(f.state.SongPath, QStringLiteral("Musik/Quillomere - Chickens"));
+    QCOMPARE(f.jukebox.Song().SongIndex, 1);
+    QCOMPARE(f.jukebox.Song().SongPath, QStringLiteral("Musik/Quillomere - Chickens"));
     QCOMPARE(f.screen.song, QStringLiteral("Song wählen"));
     QCOMPARE(f.music.openFile, QStringLiteral("Musik/Quillomere - Chickens.mp3"));
     QVERIFY(!f.music.playing);
@@ -99,7 +97,7 @@ void TestJukebox::songTables()
     f.jukebox.PrepareMusic();
     for (QChar key : keys)
         key == '>' ? f.jukebox.BVorClick() : f.jukebox.BZurueckClick();
-    QCOMPARE(f.state.SongIndex, index);
+    QCOMPARE(f.jukebox.Song().SongIndex, index);
     QCOMPARE(f.screen.song, title);
     QCOMPARE(f.music.openFile, QStringLiteral("Musik/") + title + QStringLiteral(".mp3"));
     QVERIFY(f.music.playing);
@@ -166,7 +164,7 @@ void TestJukebox::nestedChangePlaysTheSongChosenLast()
     });
     self = &second;
     f.jukebox.BVorClick(); // the second ">" arrives during this one's wait
-    QCOMPARE(f.state.SongIndex, 3);
+    QCOMPARE(f.jukebox.Song().SongIndex, 3);
     QCOMPARE(f.screen.song, QStringLiteral("Tobrek and Marzo Theme"));
     QCOMPARE(f.music.openFile, QStringLiteral("Musik/Tobrek and Marzo Theme.mp3"));
     QVERIFY(f.music.playing);
@@ -186,7 +184,7 @@ void TestJukebox::missingSongSilencesTheJukebox()
         QVERIFY(failure.Text().contains("Adventures in Pixels"));
     }
     // The steps before the open took effect; the player stays closed.
-    QCOMPARE(f.state.SongIndex, 2);
+    QCOMPARE(f.jukebox.Song().SongIndex, 2);
     QCOMPARE(f.screen.song, QStringLiteral("Quillomere - Adventures in Pixels"));
     QVERIFY(f.music.openFile.isEmpty());
 
@@ -199,7 +197,7 @@ void TestJukebox::missingSongSilencesTheJukebox()
             QCOMPARE(failure.Text(), QStringLiteral("Kein MCI-Gerät geöffnet"));
         }
     }
-    QCOMPARE(f.state.SongIndex, 2);
+    QCOMPARE(f.jukebox.Song().SongIndex, 2);
     QVERIFY(f.screen.events.isEmpty()); // not even the focus was released
     f.jukebox.LLoopClick();
     QVERIFY(f.jukebox.LoopOn());

@@ -6,6 +6,8 @@
 # its gray walls round the white floor on the green window.
 #   Usage: check-wayland.sh GAME ASSETS
 set -euo pipefail
+# shellcheck source=../../tools/lib/common.sh
+source "$(dirname "$0")/../../tools/lib/common.sh"
 game=$1 assets=$2
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime
@@ -13,8 +15,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=brambleknot-test QT_QPA_PLATFORM=wayland
 weston_pid="" game_pid=""
 cleanup() {
-  for pid in $game_pid $weston_pid; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  bk_stop "$game_pid" "$weston_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -24,9 +25,7 @@ weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --
 weston_pid=$!
 for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 
-cp "$assets"/*.mp3 "$work/"
-mkdir -p "$work/Musik"
-cp "$assets"/Musik/*.mp3 "$work/Musik/"
+bk_fill_game_folder "$assets" "$work"
 (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
 

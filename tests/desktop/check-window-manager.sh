@@ -7,12 +7,13 @@
 # name field has the focus after a crash, and S switches the loop on a
 # Russian keyboard layout too.  Usage: check-window-manager.sh GAME ASSETS
 set -euo pipefail
+# shellcheck source=../../tools/lib/common.sh
+source "$(dirname "$0")/../../tools/lib/common.sh"
 game=$1 assets=$2
 work=$(mktemp -d)
 wm_pid="" game_pid=""
 cleanup() {
-  for pid in $game_pid $wm_pid; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  bk_stop "$game_pid" "$wm_pid"
   setxkbmap us || true
   rm -rf "$work"
 }
@@ -35,9 +36,7 @@ openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wait_for 50 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
-cp "$assets"/*.mp3 "$work/"
-mkdir -p "$work/Musik"
-cp "$assets"/Musik/*.mp3 "$work/Musik/"
+bk_fill_game_folder "$assets" "$work"
 (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
 wait_for 100 shown '^Brambleknot$'
@@ -101,7 +100,8 @@ check "dialog stays above the main window after a click on it" above
 xdotool windowactivate --sync "$dialog" 2>/dev/null || true
 xdotool key Return
 check "dialog closed by Enter" wait_for 20 hidden '^Highscore\?$'
-check "the name typed after the crash was saved" grep -qa 'Zora' "$work/Highscores.dat"
+# The dialog hides first and saves then: the file may come a moment later.
+check "the name typed after the crash was saved" wait_for 20 grep -qsa 'Zora' "$work/Highscores.dat"
 # Esc right after the dialog closed reaches the main window and ends the game.
 xdotool key Escape
 check "Esc right after closing the dialog ends the game" wait_for 30 bash -c "! kill -0 $game_pid 2>/dev/null"

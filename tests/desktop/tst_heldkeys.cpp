@@ -107,7 +107,6 @@ private:
     FakeCrashSounds sounds_;
     FakeMediaPlayer music_;
     std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
     qint64 maxGap_ = 0;
     bool towardsRight_ = true;
 };
@@ -118,19 +117,16 @@ void TestHeldKeys::initTestCase()
         QSKIP("needs a real X server (run under xvfb-run)");
     QDir::setCurrent(folder_.path());
     form1_ = std::make_unique<TForm1>(time_, sounds_, music_);
-    form2_ = std::make_unique<TForm2>(*form1_);
-    form1_->SetScoreDialog(form2_.get());
     time_.state = &form1_->State();
     form1_->show();
     form1_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
-    form1_->BStart->click();
+    form1_->findChild<QPushButton*>(QStringLiteral("BStart"))->click();
     ClearTheArena();
 }
 
 void TestHeldKeys::cleanupTestCase()
 {
-    form2_.reset();
     form1_.reset();
 }
 

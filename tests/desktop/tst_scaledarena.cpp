@@ -37,15 +37,13 @@ void TestScaledArena::screenShowsTheRasterScaled()
     FakeCrashSounds sounds;
     FakeMediaPlayer music;
     TForm1 form1(time, sounds, music);
-    TForm2 form2(form1);
-    form1.SetScoreDialog(&form2);
     form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form1));
 
     // A game with every bouncing obstacle on, the square fenced in so that
     // nothing ends it meanwhile.
     Game& game = form1.GameModel();
-    form1.BStart->click();
+    form1.findChild<QPushButton*>(QStringLiteral("BStart"))->click();
     for (auto [x1, y1, x2, y2] : {std::array{85, 185, 140, 190}, {85, 230, 140, 235}, {85, 185, 90, 235}, {135, 185, 140, 235}})
         Game::ForTests(game).Field().DrawBox(x1, y1, x2, y2, clGray, clGray);
     const Game::TickerId movers[] = {Game::TH1, Game::TH2, Game::TH3, Game::TH4, Game::TH5, Game::TH6, Game::TRi};
@@ -60,7 +58,7 @@ void TestScaledArena::screenShowsTheRasterScaled()
 
     const QImage shown = form1.screen()->grabWindow(form1.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const qreal scale = form1.devicePixelRatioF();
-    const QPoint at = form1.IH->pos();
+    const QPoint at = form1.findChild<QWidget*>(QStringLiteral("IH"))->pos();
     const QImage raster(reinterpret_cast<const uchar*>(game.Field().Bits()), Playfield::Width, Playfield::Height,
                         QImage::Format_RGB32);
     // Device pixels wholly inside the arena, each against the raster pixel under its centre.

@@ -18,7 +18,7 @@ trap 'rm -rf "$tmp"' EXIT
 repo=$tmp/repo
 log=$tmp/log
 mkdir -p "$repo/tools" "$repo/assets/Musik" "$tmp/bin"
-cp "$BK_SOURCE_DIR/tools/run-game" "$repo/tools/"
+cp -R "$BK_SOURCE_DIR/tools/run-game" "$BK_SOURCE_DIR/tools/lib" "$repo/tools/"
 echo crash > "$repo/assets/Fail.mp3"
 echo song > "$repo/assets/Musik/Song.mp3"
 cat > "$repo/tools/install-deps" <<STUB

@@ -9,6 +9,8 @@
 # score into the player's own folder.
 # Environment: BK_BUILD_DIR BK_GAMESDIR
 set -euo pipefail
+# shellcheck source=../../tools/lib/common.sh
+source "$(dirname "$0")/../../tools/lib/common.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in Xvfb:xvfb xdotool:xdotool; do
@@ -18,8 +20,7 @@ done
 tmp=$(mktemp -d)
 xvfb_pid="" game_pid=""
 cleanup() {
-  for pid in $game_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  bk_stop "$game_pid" "$xvfb_pid"
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -35,12 +36,7 @@ if [ "$(id -u)" = 0 ]; then
   as_player=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
 fi
 
-# Without -auth the server lets every local user in, nobody included.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=:$(cat "$tmp/display")
+bk_start_xvfb "$tmp" || fail "no X display for the player"
 
 (cd "$tmp/elsewhere" && exec "${as_player[@]}" env -i HOME="$home" DISPLAY="$DISPLAY" \
   XDG_RUNTIME_DIR="$tmp/runtime" PATH="$tmp/usr/$BK_GAMESDIR:/usr/bin:/bin" \

@@ -97,39 +97,37 @@ void HighscoreAddTest::ordersTable()
     QLocale::setDefault(QLocale(locale));
     QTemporaryDir dir;
     const QString path = dir.filePath("Highscores.dat");
-    QByteArrayList table = before;
+    HighscoreTable table(path, before);
 
-    AddHighscore(table, path, name, score, ' ', 5, 5);
+    table.AddHighscore(name, score);
 
-    QCOMPARE(table, after);
+    QCOMPARE(table.Lines(), after);
     QCOMPARE(ReadFileBytes(path), CrLfLines(after));
 }
 
 void HighscoreAddTest::addsNothingToShortTable_data()
 {
     QTest::addColumn<QByteArrayList>("table");
-    QTest::addColumn<int>("padCount");
 
-    QTest::newRow("no lines") << QByteArrayList{} << 5;
-    QTest::newRow("one line") << QByteArrayList{"00007     Solo"} << 5;
-    QTest::newRow("pad count 0") << Defaults << 0;
-    QTest::newRow("negative pad count") << Defaults << -1;
+    QTest::newRow("no lines") << QByteArrayList{};
+    QTest::newRow("one line") << QByteArrayList{"00007     Solo"};
 }
 
 void HighscoreAddTest::addsNothingToShortTable()
 {
     QFETCH(QByteArrayList, table);
-    QFETCH(int, padCount);
     QTemporaryDir dir;
     const QString path = dir.filePath("Highscores.dat");
     const QString absentPath = dir.filePath("Absent.dat");
     WriteFileBytes(path, CrLfLines(table));
-    QByteArrayList changed = table;
+    HighscoreTable stored(path, table);
+    HighscoreTable unstored(absentPath, table);
 
-    AddHighscore(changed, path, "Mira", 57, ' ', padCount, 5);
-    AddHighscore(changed, absentPath, "Mira", 57, ' ', padCount, 5);
+    stored.AddHighscore("Mira", 57);
+    unstored.AddHighscore("Mira", 57);
 
-    QCOMPARE(changed, table);
+    QCOMPARE(stored.Lines(), table);
+    QCOMPARE(unstored.Lines(), table);
     QCOMPARE(ReadFileBytes(path), CrLfLines(table));
     QVERIFY(!QFileInfo::exists(absentPath));
 }
@@ -138,9 +136,9 @@ void HighscoreAddTest::writesEveryLineWithCrLf()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Highscores.dat");
-    QByteArrayList table = Defaults;
+    HighscoreTable table(path, Defaults);
 
-    AddHighscore(table, path, "Mira", 57, ' ', 5, 5);
+    table.AddHighscore("Mira", 57);
 
     QCOMPARE(ReadFileBytes(path),
              QByteArray("00102     Vestro\r\n00057     Mira\r\n00046     Ovo\r\n00024     Pendrix\r\n"));
@@ -151,10 +149,10 @@ void HighscoreAddTest::rewritesLfFileWithCrLf()
     QTemporaryDir dir;
     const QString path = dir.filePath("Highscores.dat");
     WriteFileBytes(path, "00050     A\n00040     B");
-    QByteArrayList table;
-    LoadHighscores(table, path);
+    HighscoreTable table(path);
+    table.LoadHighscores();
 
-    AddHighscore(table, path, "C", 45, ' ', 5, 5);
+    table.AddHighscore("C", 45);
 
     QCOMPARE(ReadFileBytes(path), QByteArray("00050     A\r\n00045     C\r\n00040     B\r\n"));
 }
@@ -184,11 +182,11 @@ void HighscoreAddTest::takesInWhatTheFileHoldsNow()
     const QString path = dir.filePath("Highscores.dat");
     if (file != "-")
         WriteFileBytes(path, file);
-    QByteArrayList table = Defaults;
+    HighscoreTable table(path, Defaults);
 
-    AddHighscore(table, path, "Mira", 57, ' ', 5, 5);
+    table.AddHighscore("Mira", 57);
 
-    QCOMPARE(table, after);
+    QCOMPARE(table.Lines(), after);
     QCOMPARE(ReadFileBytes(path), after.size() < 2 ? file : CrLfLines(after)); // a short file is left alone
     QVERIFY(!QFileInfo::exists(path + ".lock"));
 }

@@ -106,27 +106,27 @@ void HighscoreFailureTest::loadUnreadableFileFails()
 {
     WriteFileBytes(FileName, "00007     Solo\r\n");
     SetMode(FileName, {});
-    QByteArrayList table{"left over"};
+    HighscoreTable table(FileName, {"left over"});
     QString text;
     {
         UnprivilegedUser nobody;
         if (!nobody.Active())
             QSKIP("cannot leave root here, and root reads every file");
-        text = FailureText([&] { LoadHighscores(table, FileName); });
+        text = FailureText([&] { table.LoadHighscores(); });
     }
     QCOMPARE(text, "Datei " + dir_->filePath(FileName) + " kann nicht geöffnet werden. " + PermissionDenied());
-    QVERIFY(table.isEmpty());
+    QVERIFY(table.Lines().isEmpty());
     QCOMPARE(ReadFileBytes(FileName), QByteArray("00007     Solo\r\n"));
 }
 
 void HighscoreFailureTest::loadDirectoryGivesDefaults()
 {
     QVERIFY(QDir().mkdir(FileName));
-    QByteArrayList table;
+    HighscoreTable table(FileName);
 
-    LoadHighscores(table, FileName);
+    table.LoadHighscores();
 
-    QCOMPARE(table, Defaults);
+    QCOMPARE(table.Lines(), Defaults);
     QVERIFY(QFileInfo(FileName).isDir());
 }
 
@@ -134,12 +134,12 @@ void HighscoreFailureTest::loadDirectoryGivesDefaults()
 void HighscoreFailureTest::loadNamedPipeFailsAtOnce()
 {
     QVERIFY(::mkfifo(QFile::encodeName(FileName).constData(), 0644) == 0);
-    QByteArrayList table{"left over"};
+    HighscoreTable table(FileName, {"left over"});
 
-    const QString text = FailureText([&] { LoadHighscores(table, FileName); });
+    const QString text = FailureText([&] { table.LoadHighscores(); });
 
     QCOMPARE(text, "Datei " + dir_->filePath(FileName) + " kann nicht geöffnet werden. Keine reguläre Datei");
-    QVERIFY(table.isEmpty());
+    QVERIFY(table.Lines().isEmpty());
 }
 
 // Another copy of the game holds the lock beside the file and does not let
@@ -148,16 +148,16 @@ void HighscoreFailureTest::saveWaitsForAnotherSaveThenFails()
 {
     QLockFile other(FileName + ".lock");
     QVERIFY(other.tryLock());
-    QByteArrayList table = Defaults;
+    HighscoreTable table(FileName, Defaults);
     QElapsedTimer clock;
     clock.start();
 
-    const QString text = FailureText([&] { AddHighscore(table, FileName, "Mira", 57, ' ', 5, 5); });
+    const QString text = FailureText([&] { table.AddHighscore("Mira", 57); });
 
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(text, "Datei \"" + dir_->filePath(FileName) + "\" kann nicht erstellt werden. "
                        "Ein anderes Programm speichert gerade in diese Datei");
-    QCOMPARE(table, DefaultsWithMira);
+    QCOMPARE(table.Lines(), DefaultsWithMira);
     QVERIFY(!QFileInfo::exists(FileName));
 }
 
@@ -194,16 +194,16 @@ void HighscoreFailureTest::saveThatCannotCreateFails()
     Prepare(Setup(setup));
     const QStringList entriesBefore = FolderEntries();
     const QByteArray bytesBefore = ReadFileBytes(FileName);
-    QByteArrayList table = Defaults;
+    HighscoreTable table(FileName, Defaults);
     QString text;
     {
         UnprivilegedUser nobody;
         if (!nobody.Active())
             QSKIP("cannot leave root here, and root writes everywhere");
-        text = FailureText([&] { AddHighscore(table, FileName, "Mira", 57, ' ', 5, 5); });
+        text = FailureText([&] { table.AddHighscore("Mira", 57); });
     }
     QCOMPARE(text, "Datei \"" + dir_->filePath(FileName) + "\" kann nicht erstellt werden. " + reason);
-    QCOMPARE(table, DefaultsWithMira);
+    QCOMPARE(table.Lines(), DefaultsWithMira);
     QCOMPARE(FolderEntries(), entriesBefore);
     QCOMPARE(ReadFileBytes(FileName), bytesBefore);
 }
@@ -214,15 +214,15 @@ void HighscoreFailureTest::saveStoppedPartWayKeepsOldFile()
     const QByteArray longLine = "00001     " + QByteArray(400, 'x');
     const QByteArray old = "00102     Vestro\r\n00046     Ovo\r\n00024     Pendrix\r\n" + longLine + "\r\n";
     WriteFileBytes(FileName, old);
-    QByteArrayList table;
-    LoadHighscores(table, FileName);
+    HighscoreTable table(FileName);
+    table.LoadHighscores();
     QString text;
     {
         FileSizeLimit limit(300); // the new text would be 482 bytes
-        text = FailureText([&] { AddHighscore(table, FileName, "Mira", 57, ' ', 5, 5); });
+        text = FailureText([&] { table.AddHighscore("Mira", 57); });
     }
     QCOMPARE(text, QStringLiteral("Stream-Schreibfehler"));
-    QCOMPARE(table, DefaultsWithMira + QByteArrayList{longLine});
+    QCOMPARE(table.Lines(), DefaultsWithMira + QByteArrayList{longLine});
     QCOMPARE(ReadFileBytes(FileName), old);
     QCOMPARE(FolderEntries(), QStringList{"Highscores.dat"});
 }

@@ -65,10 +65,10 @@ void HighscoreLoadTest::readsLines()
     const QString path = dir.filePath("Highscores.dat");
     WriteFileBytes(path, file);
 
-    QByteArrayList table{"left over"};
-    LoadHighscores(table, path);
+    HighscoreTable table(path, {"left over"});
+    table.LoadHighscores();
 
-    QCOMPARE(table, lines);
+    QCOMPARE(table.Lines(), lines);
     QCOMPARE(ReadFileBytes(path), file);
 }
 
@@ -76,11 +76,11 @@ void HighscoreLoadTest::defaultsWhenNoFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Highscores.dat");
-    QByteArrayList table{"left over"};
+    HighscoreTable table(path, {"left over"});
 
-    LoadHighscores(table, path);
+    table.LoadHighscores();
 
-    QCOMPARE(table, (QByteArrayList{"00102     Vestro", "00046     Ovo", "00024     Pendrix"}));
+    QCOMPARE(table.Lines(), (QByteArrayList{"00102     Vestro", "00046     Ovo", "00024     Pendrix"}));
     QVERIFY(!QFileInfo::exists(path));
 }
 
@@ -96,10 +96,10 @@ void HighscoreLoadTest::everyLineByteSurvivesLoadAndSave()
     QTemporaryDir dir;
     const QString path = dir.filePath("Highscores.dat");
     WriteFileBytes(path, "00050     " + allBytes + "\r\n00010     Ovo\r\n");
-    QByteArrayList table;
-    LoadHighscores(table, path);
+    HighscoreTable table(path);
+    table.LoadHighscores();
 
-    AddHighscore(table, path, "Mira", 20, ' ', 5, 5);
+    table.AddHighscore("Mira", 20);
 
     QCOMPARE(ReadFileBytes(path), "00050     " + allBytes + "\r\n00020     Mira\r\n00010     Ovo\r\n");
 }

@@ -12,6 +12,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,7 +31,7 @@ struct MainWindowFixture {
     FakeCrashSounds sounds;
     FakeMediaPlayer music;
     std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
+    TForm2* form2 = nullptr; // the main window's own
 
     // `beforeCreation` may put files into the working folder, or run the
     // window's creation in a context of its own.
@@ -36,8 +40,7 @@ struct MainWindowFixture {
         QDir::setCurrent(folder.path());
         const auto create = [this] { form1 = std::make_unique<TForm1>(time, sounds, music); };
         beforeCreation ? beforeCreation(create) : create();
-        form2 = std::make_unique<TForm2>(*form1);
-        form1->SetScoreDialog(form2.get());
+        form2 = Find<TForm2>("Form2");
         form1->show();
         form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1.get()));
@@ -45,10 +48,23 @@ struct MainWindowFixture {
 
     ~MainWindowFixture()
     {
-        form2.reset();
         form1.reset();
         QDir::setCurrent(previousFolder);
     }
+
+    // A control of either window, by its name.
+    template <class Control = QWidget>
+    Control* Find(const char* name) const
+    {
+        auto* control = form1->findChild<Control*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+    QLabel* Label(const char* name) const { return Find<QLabel>(name); }
+    QListWidget* List() const { return Find<QListWidget>("LBAnzeige"); }
+    QLineEdit* NameField() const { return Find<QLineEdit>("EName"); }
 
     // A key as the window system delivers it: to whatever holds the focus.
     void Key(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false)

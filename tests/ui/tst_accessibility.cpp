@@ -71,16 +71,12 @@ void TestAccessibility::Hear(QAccessibleEvent* event)
 
 std::map<QObject*, QString> TestAccessibility::Controls(const MainWindowFixture& f)
 {
-    const TForm1& w = *f.form1;
-    const TForm2& d = *f.form2;
-    return {{f.form1.get(), "Form1"},   {w.IH, "IH"},           {w.LZeit, "LZeit"},
-            {w.LSong, "LSong"},         {w.LLoop, "LLoop"},     {w.LLevel, "LLevel"},
-            {w.BBNeu, "BBNeu"},         {w.BBAbbruch, "BBAbbruch"}, {w.LBAnzeige, "LBAnzeige"},
-            {w.BStart, "BStart"},       {w.BZurueck, "BZurueck"}, {w.BVor, "BVor"},
-            {w.BPause, "BPause"},       {w.BHilfeMP, "BHilfeMP"}, {w.BHilfeSpiel, "BHilfeSpiel"},
-            {f.form2.get(), "Form2"},   {d.Label2, "Label2"},   {d.Label1, "Label1"},
-            {d.LScore, "LScore"},       {d.EName, "EName"},     {d.BBSpeichern, "BBSpeichern"},
-            {d.BitBtn1, "BitBtn1"}};
+    std::map<QObject*, QString> controls{{f.form1.get(), "Form1"}, {f.form2, "Form2"}};
+    for (const char* name : {"IH", "LZeit", "LSong", "LLoop", "LLevel", "BBNeu", "BBAbbruch", "LBAnzeige", "BStart",
+                             "BZurueck", "BVor", "BPause", "BHilfeMP", "BHilfeSpiel", "Label2", "Label1", "LScore",
+                             "EName", "BBSpeichern", "BitBtn1"})
+        controls.emplace(f.Find(name), name);
+    return controls;
 }
 
 namespace {
@@ -168,7 +164,7 @@ void TestAccessibility::everyControlIsDescribed()
 {
     MainWindowFixture f;
     const auto controls = Controls(f);
-    for (QWidget* window : {static_cast<QWidget*>(f.form1.get()), static_cast<QWidget*>(f.form2.get())}) {
+    for (QWidget* window : {static_cast<QWidget*>(f.form1.get()), static_cast<QWidget*>(f.form2)}) {
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
         QVERIFY(root->childCount() > 0);
         for (int i = 0; i < root->childCount(); ++i) {
@@ -178,7 +174,7 @@ void TestAccessibility::everyControlIsDescribed()
         }
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(f.form1.get())->childCount(), 14);
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.form2.get())->childCount(), 6);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.form2)->childCount(), 6);
 }
 
 void TestAccessibility::changesAreHeard_data()
@@ -224,7 +220,7 @@ void TestAccessibility::changesAreHeard()
         f.form1->GameModel().GameOver();
         f.form1->GameModel().GameOver();
     } else if (change == "loop action") {
-        QAccessibleInterface* loop = QAccessible::queryAccessibleInterface(f.form1->LLoop);
+        QAccessibleInterface* loop = QAccessible::queryAccessibleInterface(f.Label("LLoop"));
         QCOMPARE(loop->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
         loop->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(f.music.Notify());

@@ -93,7 +93,7 @@ void TestFrozenSoundServer::escapeEndsTheGameAtOnce()
     program->Show();
     QTest::qWait(300);
     QCOMPARE(SinkInputs(), QString());
-    program->Form1().BVor->click();
+    program->Form1().findChild<QPushButton*>(QStringLiteral("BVor"))->click();
     QVERIFY(QTest::qWaitFor([&] { return !SinkInputs().value_or(QString()).isEmpty(); }, 3000));
     QTest::qWait(200);
 

@@ -84,11 +84,7 @@ void TestMainWindow::controlTable()
     QFETCH(QString, text);
     QFETCH(bool, enabled);
     MainWindowFixture f;
-    const std::map<QString, QPushButton*> buttons = {
-        {"BBNeu", f.form1->BBNeu},       {"BBAbbruch", f.form1->BBAbbruch}, {"BStart", f.form1->BStart},
-        {"BZurueck", f.form1->BZurueck}, {"BVor", f.form1->BVor},           {"BPause", f.form1->BPause},
-        {"BHilfeMP", f.form1->BHilfeMP}, {"BHilfeSpiel", f.form1->BHilfeSpiel}};
-    QPushButton* button = buttons.at(name);
+    QPushButton* button = f.Button(qPrintable(name));
     QCOMPARE(button->geometry(), geometry);
     QCOMPARE(button->text(), text);
     QCOMPARE(button->isEnabled(), enabled);
@@ -99,20 +95,20 @@ void TestMainWindow::controlTable()
 void TestMainWindow::labelsAtStartUp()
 {
     MainWindowFixture f;
-    QCOMPARE(f.form1->IH->geometry(), QRect(10, 68, 700, 400));
-    QCOMPARE(f.form1->LBAnzeige->geometry(), QRect(728, 64, 121, 401));
-    QCOMPARE(f.form1->LZeit->pos(), QPoint(656, 16));
-    QCOMPARE(f.form1->LZeit->text(), QStringLiteral("00:00"));
-    QCOMPARE(f.form1->LLevel->pos(), QPoint(656, 40));
-    QCOMPARE(f.form1->LLevel->text(), QStringLiteral("Stufe"));
-    QCOMPARE(f.form1->LLoop->pos(), QPoint(104, 40));
-    QCOMPARE(f.form1->LLoop->text(), QStringLiteral("Loop"));
-    QCOMPARE(f.form1->LLoop->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(f.form1->LSong->pos(), QPoint(160, 24));
+    QCOMPARE(f.Find<PlayfieldView>("IH")->geometry(), QRect(10, 68, 700, 400));
+    QCOMPARE(f.List()->geometry(), QRect(728, 64, 121, 401));
+    QCOMPARE(f.Label("LZeit")->pos(), QPoint(656, 16));
+    QCOMPARE(f.Label("LZeit")->text(), QStringLiteral("00:00"));
+    QCOMPARE(f.Label("LLevel")->pos(), QPoint(656, 40));
+    QCOMPARE(f.Label("LLevel")->text(), QStringLiteral("Stufe"));
+    QCOMPARE(f.Label("LLoop")->pos(), QPoint(104, 40));
+    QCOMPARE(f.Label("LLoop")->text(), QStringLiteral("Loop"));
+    QCOMPARE(f.Label("LLoop")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(f.Label("LSong")->pos(), QPoint(160, 24));
     // No high-score file in the folder: the three default lines, in order.
-    QCOMPARE(f.form1->LBAnzeige->count(), 3);
-    QCOMPARE(f.form1->LBAnzeige->item(0)->text(), QStringLiteral("00102     Vestro"));
-    QCOMPARE(f.form1->LBAnzeige->item(2)->text(), QStringLiteral("00024     Pendrix"));
+    QCOMPARE(f.List()->count(), 3);
+    QCOMPARE(f.List()->item(0)->text(), QStringLiteral("00102     Vestro"));
+    QCOMPARE(f.List()->item(2)->text(), QStringLiteral("00024     Pendrix"));
 }
 
 void TestMainWindow::tickerTable()
@@ -161,20 +157,20 @@ void TestMainWindow::unreadableScoreFileEndsTheCreation()
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported[0].startsWith(QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(path)),
              qPrintable(reported[0]));
-    QCOMPARE(f.form1->LBAnzeige->count(), 0);
-    QVERIFY(f.form1->State().Highscores.isEmpty());
-    QCOMPARE(f.form1->LLevel->text(), QStringLiteral("LLevel"));
-    QCOMPARE(f.form1->LSong->text(), QStringLiteral("Song wählen")); // the music came before
+    QCOMPARE(f.List()->count(), 0);
+    QVERIFY(f.form1->Highscores().Lines().isEmpty());
+    QCOMPARE(f.Label("LLevel")->text(), QStringLiteral("LLevel"));
+    QCOMPARE(f.Label("LSong")->text(), QStringLiteral("Song wählen")); // the music came before
 }
 
 void TestMainWindow::clickingTheListGivesTheFocusBack()
 {
     MainWindowFixture f;
-    f.form1->BStart->click();
+    f.Button("BStart")->click();
     QVERIFY(f.form1->State().Running);
-    QTest::mouseClick(f.form1->LBAnzeige->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    QTest::mouseClick(f.List()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
     QCOMPARE(QApplication::focusWidget(), f.form1.get());
-    QVERIFY(f.form1->LBAnzeige->isVisible());
+    QVERIFY(f.List()->isVisible());
     f.Press(Qt::Key_Left);
     QVERIFY(f.form1->GameModel().TickerAt(Game::TLi).Enabled());
 }
@@ -182,22 +178,22 @@ void TestMainWindow::clickingTheListGivesTheFocusBack()
 void TestMainWindow::focusedButtonTakesEnterAndArrows()
 {
     MainWindowFixture f;
-    f.form1->BBAbbruch->setFocus();
+    f.Button("BBAbbruch")->setFocus();
     f.Press(Qt::Key_Right); // next in tab order: the list, which gives the focus back
     QCOMPARE(QApplication::focusWidget(), f.form1.get());
 
-    f.form1->BStart->setFocus();
+    f.Button("BStart")->setFocus();
     f.Press(Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget(), f.form1->BZurueck);
+    QCOMPARE(QApplication::focusWidget(), f.Button("BZurueck"));
     f.Press(Qt::Key_Left);
-    QCOMPARE(QApplication::focusWidget(), f.form1->BStart);
+    QCOMPARE(QApplication::focusWidget(), f.Button("BStart"));
     f.Press(Qt::Key_Up); // back to the list, which gives the focus to the window
     QCOMPARE(QApplication::focusWidget(), f.form1.get());
 
-    f.form1->BStart->setFocus();
+    f.Button("BStart")->setFocus();
     f.Press(Qt::Key_Return);
     QVERIFY(f.form1->State().Running);
-    QVERIFY(!f.form1->BStart->isVisible());
+    QVERIFY(!f.Button("BStart")->isVisible());
     // While a control held the focus, the arrow keys did not reach the game.
     QVERIFY(!f.form1->GameModel().TickerAt(Game::TLi).Enabled());
 }
@@ -223,7 +219,7 @@ void TestMainWindow::escapeQuitsWherever()
     MainWindowFixture f;
     QSignalSpy closed(f.form1.get(), &TForm1::Closed);
     if (focus == "BPause")
-        f.form1->BPause->setFocus();
+        f.Button("BPause")->setFocus();
     f.Press(Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(closed.count(), quits ? 1 : 0);
     QCOMPARE(f.form1->isVisible(), !quits);
@@ -235,7 +231,7 @@ void TestMainWindow::escapeQuitsWherever()
 void TestMainWindow::autoRepeatIsFolded()
 {
     MainWindowFixture f;
-    f.form1->BStart->click();
+    f.Button("BStart")->click();
     const std::int64_t start = f.time.Now();
     f.Press(Qt::Key_Left);
     for (int i = 0; i < 15; ++i) { // repeats every 33 ms for 495 ms

@@ -153,7 +153,7 @@ void TestRealAudio::nestedSongChangePlaysTheSongChosenLast()
     StartProgram();
     TForm1& form = program_->Form1();
     if (input == ">>") {
-        PostDoubleClick(form.BVor);
+        PostDoubleClick(form.findChild<QPushButton*>(QStringLiteral("BVor")));
     } else {
         PostKey(&form, Qt::Key(input[0].unicode()));
         QTimer::singleShot(30, &form, [&form, key = Qt::Key(input[1].unicode())] { PostKey(&form, key); });
@@ -161,8 +161,8 @@ void TestRealAudio::nestedSongChangePlaysTheSongChosenLast()
     QTest::qWait(700); // both changes, and every notification they bring
 
     QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
-    QCOMPARE(form.LSong->text(), title);
-    QCOMPARE(form.State().SongPath, "Musik/" + title);
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LSong"))->text(), title);
+    QCOMPARE(form.Music().Song().SongPath, "Musik/" + title);
     QVERIFY(MusicPlaying());
 }
 
@@ -213,7 +213,7 @@ void TestRealAudio::namedPipeInPlaceOfAFile()
     clock.start();
     StartProgram();
     TForm1& form = program_->Form1();
-    form.BStart->click();
+    form.findChild<QPushButton*>(QStringLiteral("BStart"))->click();
     // Failures of the window's creation are shown once its first frame is up.
     QVERIFY(QTest::qWaitFor([this] { return !reported_.isEmpty(); }, 1000));
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));

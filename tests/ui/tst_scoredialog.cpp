@@ -49,8 +49,8 @@ void TestScoreDialog::cleanup()
 
 void TestScoreDialog::Crash(MainWindowFixture& f, int elapsed)
 {
-    if (f.form1->BStart->isVisible())
-        f.form1->BStart->click();
+    if (f.Button("BStart")->isVisible())
+        f.Button("BStart")->click();
     Game::ForTests(f.form1->GameModel()).State().Elapsed = elapsed;
     f.form1->GameModel().GameOver();
     QTRY_VERIFY(f.form2->isActiveWindow());
@@ -62,8 +62,8 @@ void TestScoreDialog::crashShowsTheScoreAndTakesTheName()
     QVERIFY(!f.form2->isVisible());
     Crash(f, 57);
     QVERIFY(f.form2->isVisible());
-    QCOMPARE(f.form2->LScore->text(), QStringLiteral("57"));
-    QTRY_COMPARE(QApplication::focusWidget(), f.form2->EName);
+    QCOMPARE(f.Label("LScore")->text(), QStringLiteral("57"));
+    QTRY_COMPARE(QApplication::focusWidget(), f.NameField());
     QCOMPARE(f.sounds.played, QList<int>{57});
 }
 
@@ -71,36 +71,36 @@ void TestScoreDialog::enterInTheNameFieldSaves()
 {
     MainWindowFixture f;
     Crash(f, 57);
-    QTest::keyClicks(f.form2->EName, QStringLiteral("Zo"));
+    QTest::keyClicks(f.NameField(), QStringLiteral("Zo"));
     QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ë"));
-    QApplication::sendEvent(f.form2->EName, &umlaut);
+    QApplication::sendEvent(f.NameField(), &umlaut);
     f.Press(Qt::Key_Return);
     QVERIFY(!f.form2->isVisible());
-    QVERIFY(f.form2->EName->text().isEmpty());
-    QCOMPARE(f.form1->LBAnzeige->count(), 4);
-    QCOMPARE(f.form1->LBAnzeige->item(1)->text(), QStringLiteral("00057     Zoë"));
+    QVERIFY(f.NameField()->text().isEmpty());
+    QCOMPARE(f.List()->count(), 4);
+    QCOMPARE(f.List()->item(1)->text(), QStringLiteral("00057     Zoë"));
     QFile file(QStringLiteral("Highscores.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("00102     Vestro\r\n00057     Zo\xEB\r\n00046     Ovo\r\n00024     Pendrix\r\n"));
-    QTRY_COMPARE(QApplication::focusWidget(), f.form1->BBNeu);
+    QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
 
     // Enter on the focused "Mehr Spass" starts the next game.
     f.Press(Qt::Key_Return);
     QVERIFY(f.form1->State().Running);
-    QCOMPARE(f.form1->LZeit->text(), QStringLiteral("00:00"));
+    QCOMPARE(f.Label("LZeit")->text(), QStringLiteral("00:00"));
 }
 
 void TestScoreDialog::escapeCancels()
 {
     MainWindowFixture f;
     Crash(f, 12);
-    QTest::keyClicks(f.form2->EName, QStringLiteral("Ada"));
+    QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
     f.Press(Qt::Key_Escape);
     QVERIFY(!f.form2->isVisible());
-    QVERIFY(f.form2->EName->text().isEmpty());
+    QVERIFY(f.NameField()->text().isEmpty());
     QVERIFY(!QFile::exists(QStringLiteral("Highscores.dat")));
-    QCOMPARE(f.form1->LBAnzeige->count(), 3);
-    QTRY_COMPARE(QApplication::focusWidget(), f.form1->BBNeu);
+    QCOMPARE(f.List()->count(), 3);
+    QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
     QVERIFY(f.form1->isVisible()); // Esc in the dialog is not the main window's quit
 }
 
@@ -121,10 +121,10 @@ void TestScoreDialog::keysWithModifiersDoNothing()
     QFETCH(int, modifiers);
     MainWindowFixture f;
     Crash(f, 12);
-    QTest::keyClicks(f.form2->EName, QStringLiteral("Ada"));
+    QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
     f.Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(f.form2->isVisible());
-    QCOMPARE(f.form2->EName->text(), QStringLiteral("Ada"));
+    QCOMPARE(f.NameField()->text(), QStringLiteral("Ada"));
     QVERIFY(!QFile::exists(QStringLiteral("Highscores.dat")));
 }
 
@@ -132,7 +132,7 @@ void TestScoreDialog::tabOrder()
 {
     MainWindowFixture f;
     Crash(f, 12);
-    const QList<QWidget*> order = {f.form2->BitBtn1, f.form2->BBSpeichern, f.form2->EName};
+    const QList<QWidget*> order = {f.Button("BitBtn1"), f.Button("BBSpeichern"), f.NameField()};
     for (QWidget* next : order) {
         f.Press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -148,42 +148,42 @@ void TestScoreDialog::closeBoxOnlyHides()
 {
     MainWindowFixture f;
     Crash(f, 12);
-    QTest::keyClicks(f.form2->EName, QStringLiteral("Ada"));
+    QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
     f.form2->close();
     QVERIFY(!f.form2->isVisible());
     QVERIFY(f.form1->isVisible());
     QVERIFY(!QFile::exists(QStringLiteral("Highscores.dat")));
-    f.form1->BBNeu->click();
+    f.Button("BBNeu")->click();
     Crash(f, 3);
-    QCOMPARE(f.form2->EName->text(), QStringLiteral("Ada"));
-    QCOMPARE(f.form2->LScore->text(), QStringLiteral("3"));
+    QCOMPARE(f.NameField()->text(), QStringLiteral("Ada"));
+    QCOMPARE(f.Label("LScore")->text(), QStringLiteral("3"));
 }
 
 void TestScoreDialog::secondCrashKeepsTheNameAndShowsTheNewestScore()
 {
     MainWindowFixture f;
     Crash(f, 40);
-    QTest::keyClicks(f.form2->EName, QStringLiteral("Ada"));
+    QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
     f.form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form1.get()));
-    f.form1->BBNeu->click();
+    f.Button("BBNeu")->click();
     Crash(f, 7);
     QVERIFY(f.form2->isVisible());
-    QCOMPARE(f.form2->LScore->text(), QStringLiteral("7"));
-    QCOMPARE(f.form2->EName->text(), QStringLiteral("Ada"));
+    QCOMPARE(f.Label("LScore")->text(), QStringLiteral("7"));
+    QCOMPARE(f.NameField()->text(), QStringLiteral("Ada"));
 }
 
 void TestScoreDialog::saveAfterRestartStoresTheRunningSeconds()
 {
     MainWindowFixture f;
     Crash(f, 40);
-    QTest::keyClicks(f.form2->EName, QStringLiteral("Ada"));
-    f.form1->BBNeu->click();
+    QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
+    f.Button("BBNeu")->click();
     Game::ForTests(f.form1->GameModel()).State().Elapsed = 5; // the running game's seconds so far
-    f.form2->BBSpeichern->click();
-    QCOMPARE(f.form2->LScore->text(), QStringLiteral("40"));
-    QCOMPARE(f.form1->LBAnzeige->item(2)->text(), QStringLiteral("00024     Pendrix"));
-    QCOMPARE(f.form1->LBAnzeige->item(3)->text(), QStringLiteral("00005     Ada"));
+    f.Button("BBSpeichern")->click();
+    QCOMPARE(f.Label("LScore")->text(), QStringLiteral("40"));
+    QCOMPARE(f.List()->item(2)->text(), QStringLiteral("00024     Pendrix"));
+    QCOMPARE(f.List()->item(3)->text(), QStringLiteral("00005     Ada"));
 }
 
 void TestScoreDialog::failedSaveKeepsTheNameAndTheOldList()
@@ -191,17 +191,17 @@ void TestScoreDialog::failedSaveKeepsTheNameAndTheOldList()
     MainWindowFixture f;
     QDir().mkdir(QStringLiteral("Highscores.dat"));
     Crash(f, 57);
-    QTest::keyClicks(f.form2->EName, QStringLiteral("Ada"));
+    QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
     f.Press(Qt::Key_Return);
     QCOMPARE(reported_.size(), 1);
     QVERIFY2(reported_[0].startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ")
                                          .arg(QDir::current().absoluteFilePath(QStringLiteral("Highscores.dat")))),
              qPrintable(reported_[0]));
     QVERIFY(!f.form2->isVisible());
-    QCOMPARE(f.form1->LBAnzeige->count(), 3); // not refreshed
-    QCOMPARE(f.form1->State().Highscores.size(), 4); // the table holds the line already
-    QCOMPARE(f.form2->EName->text(), QStringLiteral("Ada"));
-    QVERIFY(QApplication::focusWidget() != f.form1->BBNeu);
+    QCOMPARE(f.List()->count(), 3); // not refreshed
+    QCOMPARE(f.form1->Highscores().Lines().size(), 4); // the table holds the line already
+    QCOMPARE(f.NameField()->text(), QStringLiteral("Ada"));
+    QVERIFY(QApplication::focusWidget() != f.Button("BBNeu"));
 }
 
 // Where the window system leaves the keyboard with the open dialog although
@@ -211,15 +211,15 @@ void TestScoreDialog::keysFollowAClickIntoTheMainWindow()
 {
     MainWindowFixture f;
     Crash(f, 12);
-    QTest::mouseClick(f.form1->IH, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), f.form2->EName); // the dialog still holds the keyboard
+    QTest::mouseClick(f.Find<PlayfieldView>("IH"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f.NameField()); // the dialog still holds the keyboard
     f.Press(Qt::Key_S);
     QVERIFY(f.music.Notify());
-    QVERIFY(f.form2->EName->text().isEmpty());
+    QVERIFY(f.NameField()->text().isEmpty());
 
-    QTest::mouseClick(f.form2->EName, Qt::LeftButton);
-    QTest::keyClicks(f.form2->EName, QStringLiteral("s"));
-    QCOMPARE(f.form2->EName->text(), QStringLiteral("s"));
+    QTest::mouseClick(f.NameField(), Qt::LeftButton);
+    QTest::keyClicks(f.NameField(), QStringLiteral("s"));
+    QCOMPARE(f.NameField()->text(), QStringLiteral("s"));
     QVERIFY(f.music.Notify());
 }
 
@@ -230,20 +230,20 @@ void TestScoreDialog::twoGamesInOneFolderKeepEachOthersLines()
     MainWindowFixture first;
     MainWindowFixture second; // its folder is the working folder of both from now on
     Crash(first, 57);
-    QTest::keyClicks(first.form2->EName, QStringLiteral("Ada"));
-    first.form2->BBSpeichern->click();
+    QTest::keyClicks(first.NameField(), QStringLiteral("Ada"));
+    first.Button("BBSpeichern")->click();
     Crash(second, 30);
-    QTest::keyClicks(second.form2->EName, QStringLiteral("Bo"));
-    second.form2->BBSpeichern->click();
+    QTest::keyClicks(second.NameField(), QStringLiteral("Bo"));
+    second.Button("BBSpeichern")->click();
 
     QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
     const QByteArrayList merged{"00102     Vestro", "00057     Ada", "00046     Ovo", "00030     Bo", "00024     Pendrix"};
     QFile file(QStringLiteral("Highscores.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), merged.join("\r\n") + "\r\n");
-    QCOMPARE(second.form1->State().Highscores, merged);
-    QCOMPARE(second.form1->LBAnzeige->count(), merged.size());
-    QCOMPARE(second.form1->LBAnzeige->item(1)->text(), QStringLiteral("00057     Ada"));
+    QCOMPARE(second.form1->Highscores().Lines(), merged);
+    QCOMPARE(second.List()->count(), merged.size());
+    QCOMPARE(second.List()->item(1)->text(), QStringLiteral("00057     Ada"));
     QVERIFY(!QFile::exists(QStringLiteral("Highscores.dat.lock")));
 }
 

@@ -48,11 +48,11 @@ void TestShortcuts::loopKeyInEveryState()
     const auto mods = Qt::KeyboardModifiers(modifiers);
     f.Press(Qt::Key_S, mods);
     QVERIFY(f.music.Notify());
-    QCOMPARE(f.form1->LLoop->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QVERIFY(!f.form1->BVor->isEnabled() && !f.form1->BZurueck->isEnabled() && !f.form1->BPause->isEnabled());
+    QCOMPARE(f.Label("LLoop")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(!f.Button("BVor")->isEnabled() && !f.Button("BZurueck")->isEnabled() && !f.Button("BPause")->isEnabled());
     f.Key(QEvent::KeyPress, Qt::Key_S, mods, true); // a repeat of the held key flips it back
     QVERIFY(!f.music.Notify());
-    QVERIFY(f.form1->BVor->isEnabled() && f.form1->BZurueck->isEnabled() && f.form1->BPause->isEnabled());
+    QVERIFY(f.Button("BVor")->isEnabled() && f.Button("BZurueck")->isEnabled() && f.Button("BPause")->isEnabled());
 }
 
 void TestShortcuts::songKeysActOnlyWithTheLoopOff_data()
@@ -111,7 +111,7 @@ void TestShortcuts::spaceStartsOnlyTheFirstGame()
     MainWindowFixture f;
     f.Press(Qt::Key_Space);
     QVERIFY(f.form1->State().Running);
-    QVERIFY(!f.form1->BStart->isVisible());
+    QVERIFY(!f.Button("BStart")->isVisible());
     QCOMPARE(f.sounds.prepared, 1);
     f.Press(Qt::Key_Space);
     QCOMPARE(f.sounds.prepared, 1);
@@ -124,8 +124,8 @@ void TestShortcuts::heldSongKeyNestsChanges()
     MainWindowFixture f;
     QCoreApplication::postEvent(f.form1.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_D, {}, QString(), true));
     f.Press(Qt::Key_D);
-    QCOMPARE(f.form1->State().SongIndex, 3);
-    QCOMPARE(f.form1->LSong->text(), QStringLiteral("Tobrek and Marzo Theme"));
+    QCOMPARE(f.form1->Music().Song().SongIndex, 3);
+    QCOMPARE(f.Label("LSong")->text(), QStringLiteral("Tobrek and Marzo Theme"));
     QCOMPARE(f.music.openFile, QStringLiteral("Musik/Tobrek and Marzo Theme.mp3"));
     QVERIFY(f.music.playing);
 }
@@ -172,7 +172,7 @@ void TestShortcuts::helpBoxesShowTheirTextsWhileTheGameGoesOn()
         QTest::keyClick(box, Qt::Key_Return);
     });
     closer.start(5);
-    QPushButton* help = button == "BHilfeMP" ? f.form1->BHilfeMP : f.form1->BHilfeSpiel;
+    QPushButton* help = button == "BHilfeMP" ? f.Button("BHilfeMP") : f.Button("BHilfeSpiel");
     QTest::mouseClick(help, Qt::LeftButton);
     closer.stop();
     QCOMPARE(shown, texts);

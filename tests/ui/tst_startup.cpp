@@ -44,7 +44,9 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && paints++ == 0)
-            firstFrame = {form1_.LSong->text(), form1_.LLevel->text(), QString::number(form1_.LBAnzeige->count())};
+            firstFrame = {form1_.findChild<QLabel*>(QStringLiteral("LSong"))->text(),
+                          form1_.findChild<QLabel*>(QStringLiteral("LLevel"))->text(),
+                          QString::number(form1_.findChild<QListWidget*>(QStringLiteral("LBAnzeige"))->count())};
         return false;
     }
 
