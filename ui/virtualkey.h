@@ -7,7 +7,8 @@ class QKeyEvent;
 
 // The key's code as the game's handlers know keys: 37–40 for the arrows,
 // the upper-case letter's code for letters, 32 for Space; 0 for the rest. A
-// letter of a non-Latin layout counts as the Latin letter on its key.
+// letter of a non-Latin layout counts as the letter its key types in the
+// layout's Latin group, or with none, in the US layout.
 int VirtualKeyCode(const QKeyEvent& event);
 
 // Dialog keys (Enter, Esc) act only while no Shift, Ctrl or Alt is held.
