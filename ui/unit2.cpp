@@ -47,7 +47,7 @@ TForm2::TForm2(TForm1& form1)
 
 void TForm2::BBSpeichernClick()
 {
-    hide();
+    CloseToMainWindow();
     GameState& state = form1_.State();
     AddHighscore(state.Highscores, form1_.HighscoreFileName, EName->text(), state.Elapsed, ' ', 5, 5);
     form1_.RefreshHighscoreList();
@@ -57,9 +57,20 @@ void TForm2::BBSpeichernClick()
 
 void TForm2::BitBtn1Click()
 {
-    hide();
+    CloseToMainWindow();
     FocusRestartButton();
     EName->clear();
+}
+
+// The main window asks for the keyboard while the dialog still holds it: on
+// X11 a window that asks only after the dialog has gone comes too late, as
+// the server has meanwhile given the keyboard to no window, and until the
+// window manager (XWayland's, for one) picks the next window by itself,
+// every key would be lost.
+void TForm2::CloseToMainWindow()
+{
+    form1_.activateWindow();
+    hide();
 }
 
 // Given as if by keyboard, so that the button shows its focus frame: the

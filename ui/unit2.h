@@ -31,6 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void CloseToMainWindow();
     void FocusRestartButton();
 
     TForm1& form1_;
