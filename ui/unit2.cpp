@@ -61,16 +61,27 @@ void TForm2::FocusName()
 // A failed save leaves the name in the field, shown again at the next crash.
 void TForm2::BBSpeichernClick()
 {
-    hide();
+    CloseToMainWindow();
     owner_.SaveScore(EName->text());
     EName->clear();
 }
 
 void TForm2::BitBtn1Click()
 {
-    hide();
+    CloseToMainWindow();
     owner_.CancelScore();
     EName->clear();
+}
+
+// The main window asks for the keyboard while the dialog still holds it: on
+// X11 a window that asks only after the dialog has gone comes too late, as
+// the server has meanwhile given the keyboard to no window, and until the
+// window manager (XWayland's, for one) picks the next window by itself,
+// every key would be lost.
+void TForm2::CloseToMainWindow()
+{
+    parentWidget()->activateWindow();
+    hide();
 }
 
 // Enter clicks the focused button, or "Speichern" from the name field; Esc

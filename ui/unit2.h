@@ -38,6 +38,7 @@ protected:
 private:
     void BBSpeichernClick();
     void BitBtn1Click();
+    void CloseToMainWindow();
 
     Owner& owner_;
     QLabel* LScore;

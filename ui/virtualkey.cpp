@@ -4,6 +4,7 @@
 #include "virtualkey.h"
 
 #include "keycodes.h"
+#include "latingroup.h"
 
 #include <QKeyEvent>
 
@@ -25,8 +26,8 @@ bool IsLetterOfAnotherScript(int key)
     return character.isLetter() && character.script() != QChar::Script_Latin;
 }
 
-// A layout without Latin letters (Cyrillic, Greek, ...) gives the letters the
-// key types in the US layout, as desktop shortcuts do.
+// A layout without any Latin letters (Cyrillic, Greek, ...) gives the letters
+// the key types in the US layout.
 int UsLetterAt(quint32 keyCode)
 {
     for (const LetterRow& row : UsLetterRows) {
@@ -58,8 +59,10 @@ int VirtualKeyCode(const QKeyEvent& event)
     }
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key; // Qt's codes for these are the same as the virtual-key codes
-    if (IsLetterOfAnotherScript(key))
-        return UsLetterAt(event.nativeScanCode());
+    if (IsLetterOfAnotherScript(key)) {
+        const int latin = LatinGroupLetter(event.nativeScanCode());
+        return latin != 0 ? latin : UsLetterAt(event.nativeScanCode());
+    }
     return KeyNone;
 }
 

@@ -6,7 +6,8 @@
 class QKeyEvent;
 
 // The key's KeyCode: the arrows, Space, letters and digits; KeyNone for the
-// rest. A letter of a non-Latin layout counts as the Latin letter on its key.
+// rest. A letter of a non-Latin layout counts as the letter its key types in
+// the layout's Latin group, or with none, in the US layout.
 int VirtualKeyCode(const QKeyEvent& event);
 
 // Dialog keys (Enter, Esc) act only while no Shift, Ctrl or Alt is held.

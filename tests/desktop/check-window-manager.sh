@@ -5,7 +5,7 @@
 # (xvfb-run), driven by real key and mouse events (XTEST): the window has an
 # icon, the score dialog stays above the main window as its transient, the
 # name field has the focus after a crash, and S switches the loop on a
-# Russian keyboard layout too.  Usage: check-window-manager.sh GAME ASSETS
+# Russian keyboard layout too, with or without a Latin group beside it.  Usage: check-window-manager.sh GAME ASSETS
 set -euo pipefail
 # shellcheck source=../../tools/lib/common.sh
 source "$(dirname "$0")/../../tools/lib/common.sh"
@@ -60,13 +60,21 @@ loop_is() { # colour name
         -format '%[fx:round(mean*w*h)]' info:)" -ge 20 ]
 }
 xdotool windowactivate --sync "$main" 2>/dev/null || true
-setxkbmap ru
-sleep 0.3 # the game takes up the new layout
-xdotool key Cyrillic_yeru # the key that types S on a US layout
-check "Russian layout: the S key switches the loop on" wait_for 20 loop_is 'rgb(0,0,255)'
-setxkbmap us
-sleep 0.3
-xdotool key s
+press_with_layout() { # key setxkbmap-arguments...
+  local key=$1; shift
+  setxkbmap "$@"
+  sleep 0.3 # the game takes up the new layout
+  xdotool key "$key"
+}
+# With no Latin group the keys count where they are on a US keyboard; with
+# one, where that group has its letters: in Dvorak, S is right of L.
+press_with_layout Cyrillic_yeru ru
+check "Russian layout: the key of S on a US keyboard switches the loop on" wait_for 20 loop_is 'rgb(0,0,255)'
+press_with_layout Cyrillic_yeru ru,us
+check "Russian and US layout: the same key switches the loop off" wait_for 20 loop_is 'rgb(255,0,0)'
+press_with_layout Cyrillic_zhe -layout ru,us -variant ,dvorak
+check "Russian and Dvorak layout: the key of S in Dvorak switches the loop on" wait_for 20 loop_is 'rgb(0,0,255)'
+press_with_layout s -layout us -variant ''
 check "US layout again: S switches the loop off" wait_for 20 loop_is 'rgb(255,0,0)'
 
 xdotool key space

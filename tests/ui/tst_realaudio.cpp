@@ -183,7 +183,7 @@ void TestRealAudio::loopSwitchedOnDuringSongChangeSettles()
     QTest::qWait(1000);
     QVERIFY2(calls.count < 20, qPrintable(QString::number(calls.count)));
     QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
-    QCOMPARE(form.LSong->text(), Songs[1]);
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LSong"))->text(), Songs[1]);
     QVERIFY(MusicPlaying());
 }
 

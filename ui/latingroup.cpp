@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Brambleknot authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "latingroup.h"
+
+#include <QGuiApplication>
+#include <QLibrary>
+
+namespace {
+
+using KeySym = unsigned long;
+using GetKeyboardMapping = KeySym* (*)(Display* display, unsigned char firstKeyCode, int count, int* symbolsPerKeyCode);
+using Free = int (*)(void* data);
+
+int LatinLetter(KeySym symbol)
+{
+    if (symbol >= 'a' && symbol <= 'z')
+        return static_cast<int>(symbol - 'a' + 'A');
+    if (symbol >= 'A' && symbol <= 'Z')
+        return static_cast<int>(symbol);
+    return 0;
+}
+
+} // namespace
+
+// The server's key map lists a key's symbols group by group, the layout's
+// groups in the order the user chose them, so the first Latin letter is the
+// one of the first Latin group. It is asked at every such key press, so a
+// layout switched meanwhile is always taken as it is now. The calls are
+// looked up in the X library that Qt's X11 platform has loaded already.
+int LatinGroupLetter(quint32 nativeKeyCode)
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->display() || nativeKeyCode > 255)
+        return 0;
+    const auto getMapping = reinterpret_cast<GetKeyboardMapping>(
+        QLibrary::resolve(QStringLiteral("X11"), 6, "XGetKeyboardMapping"));
+    const auto free = reinterpret_cast<Free>(QLibrary::resolve(QStringLiteral("X11"), 6, "XFree"));
+    if (!getMapping || !free)
+        return 0;
+    int perKey = 0;
+    KeySym* symbols = getMapping(x11->display(), static_cast<unsigned char>(nativeKeyCode), 1, &perKey);
+    if (!symbols)
+        return 0;
+    int letter = 0;
+    for (int i = 0; i < perKey && letter == 0; ++i)
+        letter = LatinLetter(symbols[i]);
+    free(symbols);
+    return letter;
+}
