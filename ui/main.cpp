@@ -4,6 +4,7 @@
 #include "apptitle.h"
 #include "errorbox.h"
 #include "failure.h"
+#include "fontconfigahead.h"
 #include "program.h"
 #include "qttimesource.h"
 #include "screenupdates.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char* argv[])
 {
+    const FontConfigAhead fonts;
     PreferPlainScreenUpdates();
     QApplication application(argc, argv);
     // The game speaks German, so Qt's own texts (context menus, standard
@@ -25,12 +27,16 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtTexts);
     // The name of the installed .desktop file, which Wayland takes as the app id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brambleknot.Brambleknot"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.brambleknot.Brambleknot"), QIcon(QStringLiteral(":/brambleknot.png"))));
     SetFailureReporter([](const QString& text) { ShowErrorBox(ApplicationTitle(), text); });
 
     QtTimeSource time;
     Program program(time);
     QObject::connect(&program.Form1(), &TForm1::Closed, &application, &QApplication::quit);
+    // Searching the icon theme takes longer than building the window.
+    QObject::connect(&program, &Program::StartedUp, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.brambleknot.Brambleknot"),
+                                                     QIcon(QStringLiteral(":/brambleknot.png"))));
+    });
     program.Show();
     return QApplication::exec();
 }

@@ -72,10 +72,8 @@ void TForm1::CreateControls()
     LLevel = MakeLabel(this, 656, 40, QStringLiteral("LLevel"), DisplayFont(19, true));
 
     BBNeu = MakeButton(this, 480, 472, 97, 25, QStringLiteral("Mehr Spass"));
-    BBNeu->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     BBNeu->setEnabled(false);
     BBAbbruch = MakeButton(this, 616, 472, 89, 25, QStringLiteral("Abbrechen"));
-    BBAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     LBAnzeige = new QListWidget(this);
     LBAnzeige->setGeometry(728, 64, 121, 401);
@@ -112,6 +110,14 @@ void TForm1::CreateControls()
     LLoop->installEventFilter(this);
     for (QWidget* control : tabOrder_)
         control->installEventFilter(this);
+}
+
+// The stock glyphs come from the icon theme, whose first look-up takes
+// longer than the rest of the window; they follow its first frame.
+void TForm1::ShowButtonGlyphs()
+{
+    BBNeu->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    BBAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 }
 
 void TForm1::ConnectHandlers()

@@ -32,6 +32,7 @@ public:
     ~TForm1() override;
 
     void SetScoreDialog(TForm2* dialog);
+    void ShowButtonGlyphs();
 
     Game& GameModel() { return game_; }
     Jukebox& Music() { return jukebox_; }

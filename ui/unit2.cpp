@@ -34,15 +34,22 @@ TForm2::TForm2(TForm1& form1)
     EName = new QLineEdit(this);
     EName->setGeometry(104, 72, 137, 21);
     EName->setAccessibleName(QStringLiteral("Name"));
-    BBSpeichern = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Speichern"), this);
+    BBSpeichern = new QPushButton(QStringLiteral("Speichern"), this);
     BBSpeichern->setGeometry(8, 64, 81, 33);
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    BitBtn1 = new QPushButton(QStringLiteral("Abbrechen"), this);
     BitBtn1->setGeometry(112, 96, 113, 41);
     setTabOrder(EName, BitBtn1);
     setTabOrder(BitBtn1, BBSpeichern);
 
     OnClick(BBSpeichern, [this] { BBSpeichernClick(); });
     OnClick(BitBtn1, [this] { BitBtn1Click(); });
+}
+
+// Looked up in the icon theme once the main window is up.
+void TForm2::ShowButtonGlyphs()
+{
+    BBSpeichern->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 }
 
 void TForm2::BBSpeichernClick()

@@ -17,6 +17,8 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(TForm1& form1);
 
+    void ShowButtonGlyphs();
+
     void BBSpeichernClick();
     void BitBtn1Click();
 
