@@ -10,9 +10,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// The obstacles step up to a few hundred times a second, more often than a
+// screen shows frames, and every repaint costs about as much as all the steps
+// between two frames. A change waits at most a frame and a half, long enough
+// for the next step of an obstacle to come and take it along.
+constexpr int FrameMs = 16;
+constexpr int LongestWaitMs = 25;
 
 // For each device pixel from `first` on, the raster pixel under its centre.
 std::vector<int> RasterIndices(int first, int count, qreal origin, qreal scale, int size)
@@ -33,19 +41,39 @@ PlayfieldView::PlayfieldView(Playfield& field, QWidget* parent)
     setFixedSize(Playfield::Width, Playfield::Height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     field.SetChangeListener([this](const PixelRect& r) { MarkChanged(QRect(r.x, r.y, r.width, r.height)); });
+    showLate_.setSingleShot(true);
+    showLate_.setTimerType(Qt::PreciseTimer);
+    connect(&showLate_, &QTimer::timeout, this, &PlayfieldView::ShowChanged);
 }
 
 // At a fractional scale the device pixels on the edge of a box also show the
 // raster pixels beside it, and Qt repaints only device pixels that lie wholly
 // inside the marked area; one raster pixel more on each side takes them in.
+//
+// A change a frame after the last repaint is shown at once, together with
+// every other change before the paint; one that comes sooner waits for a
+// later change to take it along.
 void PlayfieldView::MarkChanged(const QRect& rect)
 {
     const qreal scale = devicePixelRatioF();
-    update(scale == std::floor(scale) ? rect : rect.adjusted(-1, -1, 1, 1));
+    changed_ += scale == std::floor(scale) ? rect : rect.adjusted(-1, -1, 1, 1);
+    if (paintDue_ || !sinceShown_.isValid() || sinceShown_.elapsed() >= FrameMs)
+        ShowChanged();
+    else if (!showLate_.isActive())
+        showLate_.start(LongestWaitMs);
+}
+
+void PlayfieldView::ShowChanged()
+{
+    showLate_.stop();
+    update(std::exchange(changed_, QRegion()));
+    paintDue_ = true;
 }
 
 void PlayfieldView::paintEvent(QPaintEvent* event)
 {
+    paintDue_ = false;
+    sinceShown_.start();
     QPainter painter(this);
     const bool oneToOne = painter.deviceTransform().type() <= QTransform::TxTranslate;
     for (const QRect& rect : event->region()) {

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 class Playfield;
@@ -11,7 +14,8 @@ class QPainter;
 
 // The image IH: shows the arena raster one to one, on a scaled screen with
 // each device pixel showing the raster pixel under its centre. A drawn box
-// only marks its area; Qt repaints the marked areas together at its next paint.
+// only marks its area; the marked areas are repainted together, at most once
+// per frame of a 60 Hz screen.
 class PlayfieldView : public QWidget {
     Q_OBJECT
 public:
@@ -22,7 +26,12 @@ protected:
 
 private:
     void MarkChanged(const QRect& rect);
+    void ShowChanged();
     void PaintScaled(QPainter& painter, const QRect& rect);
 
     QImage image_;
+    QRegion changed_;
+    bool paintDue_ = false;
+    QElapsedTimer sinceShown_; // since the last paint
+    QTimer showLate_;
 };

@@ -5,8 +5,11 @@
 #include "playfieldview.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +35,7 @@ class TestPlayfieldView : public QObject {
     Q_OBJECT
 private slots:
     void drawingMarksOnlyTheBoxForALaterPaint();
+    void changesFasterThanFramesShareAPaint();
     void scalesByNearestNeighbour();
 };
 
@@ -51,6 +55,32 @@ void TestPlayfieldView::drawingMarksOnlyTheBoxForALaterPaint()
     QVERIFY(recorder.painted[0].contains(QRect(100, 200, 20, 20)));
     QVERIFY(recorder.painted[0].contains(QRect(300, 100, 20, 20)));
     QVERIFY(recorder.painted[0].width() * recorder.painted[0].height() < 700 * 400);
+}
+
+// Boxes drawn two milliseconds apart, as fast obstacles step, are shown a
+// frame at a time, and the last one too, though nothing comes after it.
+void TestPlayfieldView::changesFasterThanFramesShareAPaint()
+{
+    Playfield field;
+    PlayfieldView view(field, nullptr);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    PaintRecorder recorder;
+    view.installEventFilter(&recorder);
+
+    QElapsedTimer clock;
+    clock.start();
+    QRect last;
+    for (int i = 0; i < 20; ++i) {
+        last = QRect(10 + 25 * i, 100, 20, 20);
+        field.DrawBox(last.left(), last.top(), last.right() + 1, last.bottom() + 1, clGray, clGray);
+        QTest::qWait(2);
+    }
+    const qint64 drawingMs = clock.elapsed();
+    QTRY_VERIFY(std::any_of(recorder.painted.begin(), recorder.painted.end(),
+                            [&](const QRect& painted) { return painted.contains(last); }));
+    QVERIFY2(recorder.painted.size() <= drawingMs / 16 + 2,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(recorder.painted.size()).arg(drawingMs)));
 }
 
 void TestPlayfieldView::scalesByNearestNeighbour()
