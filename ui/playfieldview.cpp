@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -56,17 +55,32 @@ PlayfieldView::PlayfieldView(Playfield& field, QWidget* parent)
 void PlayfieldView::MarkChanged(const QRect& rect)
 {
     const qreal scale = devicePixelRatioF();
-    changed_ += scale == std::floor(scale) ? rect : rect.adjusted(-1, -1, 1, 1);
+    AddChange(scale == std::floor(scale) ? rect : rect.adjusted(-1, -1, 1, 1));
     if (paintDue_ || !sinceShown_.isValid() || sinceShown_.elapsed() >= FrameMs)
         ShowChanged();
     else if (!showLate_.isActive())
         showLate_.start(LongestWaitMs);
 }
 
+// An obstacle's step erases its box and draws it 5 pixels on: the two boxes
+// overlap and are marked as one rectangle around both.
+void PlayfieldView::AddChange(const QRect& rect)
+{
+    for (QRect& changed : changed_) {
+        if (changed.intersects(rect)) {
+            changed |= rect;
+            return;
+        }
+    }
+    changed_.push_back(rect);
+}
+
 void PlayfieldView::ShowChanged()
 {
     showLate_.stop();
-    update(std::exchange(changed_, QRegion()));
+    for (const QRect& rect : changed_)
+        update(rect);
+    changed_.clear();
     paintDue_ = true;
 }
 

@@ -5,9 +5,10 @@
 
 #include <QElapsedTimer>
 #include <QImage>
-#include <QRegion>
 #include <QTimer>
 #include <QWidget>
+
+#include <vector>
 
 class Playfield;
 class QPainter;
@@ -26,11 +27,12 @@ protected:
 
 private:
     void MarkChanged(const QRect& rect);
+    void AddChange(const QRect& rect);
     void ShowChanged();
     void PaintScaled(QPainter& painter, const QRect& rect);
 
     QImage image_;
-    QRegion changed_;
+    std::vector<QRect> changed_;
     bool paintDue_ = false;
     QElapsedTimer sinceShown_; // since the last paint
     QTimer showLate_;
