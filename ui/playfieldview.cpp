@@ -45,17 +45,12 @@ PlayfieldView::PlayfieldView(Playfield& field, QWidget* parent)
     connect(&showLate_, &QTimer::timeout, this, &PlayfieldView::ShowChanged);
 }
 
-// At a fractional scale the device pixels on the edge of a box also show the
-// raster pixels beside it, and Qt repaints only device pixels that lie wholly
-// inside the marked area; one raster pixel more on each side takes them in.
-//
 // A change a frame after the last repaint is shown at once, together with
 // every other change before the paint; one that comes sooner waits for a
 // later change to take it along.
 void PlayfieldView::MarkChanged(const QRect& rect)
 {
-    const qreal scale = devicePixelRatioF();
-    AddChange(scale == std::floor(scale) ? rect : rect.adjusted(-1, -1, 1, 1));
+    AddChange(rect);
     if (paintDue_ || !sinceShown_.isValid() || sinceShown_.elapsed() >= FrameMs)
         ShowChanged();
     else if (!showLate_.isActive())
@@ -75,11 +70,15 @@ void PlayfieldView::AddChange(const QRect& rect)
     changed_.push_back(rect);
 }
 
+// At a fractional scale the device pixels on the edge of a box also show the
+// raster pixels beside it, and Qt repaints only device pixels that lie wholly
+// inside the marked area; one raster pixel more on each side takes them in.
 void PlayfieldView::ShowChanged()
 {
     showLate_.stop();
+    const qreal scale = devicePixelRatioF();
     for (const QRect& rect : changed_)
-        update(rect);
+        update(scale == std::floor(scale) ? rect : rect.adjusted(-1, -1, 1, 1));
     changed_.clear();
     paintDue_ = true;
 }
