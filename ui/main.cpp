@@ -4,7 +4,6 @@
 #include "apptitle.h"
 #include "errorbox.h"
 #include "failure.h"
-#include "fontconfigahead.h"
 #include "program.h"
 #include "qttimesource.h"
 #include "screenupdates.h"
@@ -16,7 +15,6 @@
 
 int main(int argc, char* argv[])
 {
-    const FontConfigAhead fonts;
     PreferPlainScreenUpdates();
     QApplication application(argc, argv);
     // The game speaks German, so Qt's own texts (context menus, standard
