@@ -27,6 +27,22 @@ protected:
     }
 };
 
+// A view on the screen, its paints noted from then on.
+struct WatchedView {
+    Playfield field;
+    PlayfieldView view{field, nullptr};
+    PaintRecorder recorder;
+
+    bool Shown()
+    {
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            return false;
+        view.installEventFilter(&recorder);
+        return true;
+    }
+};
+
 } // namespace
 
 // The arena image repaints later and only where something was drawn, and on
@@ -41,12 +57,10 @@ private slots:
 
 void TestPlayfieldView::drawingMarksOnlyTheBoxForALaterPaint()
 {
-    Playfield field;
-    PlayfieldView view(field, nullptr);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    PaintRecorder recorder;
-    view.installEventFilter(&recorder);
+    WatchedView watched;
+    QVERIFY(watched.Shown());
+    Playfield& field = watched.field;
+    const PaintRecorder& recorder = watched.recorder;
 
     field.DrawBox(100, 200, 120, 220, clBlack, clGreen);
     field.DrawBox(300, 100, 320, 120, clGray, clGray);
@@ -61,12 +75,10 @@ void TestPlayfieldView::drawingMarksOnlyTheBoxForALaterPaint()
 // frame at a time, and the last one too, though nothing comes after it.
 void TestPlayfieldView::changesFasterThanFramesShareAPaint()
 {
-    Playfield field;
-    PlayfieldView view(field, nullptr);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    PaintRecorder recorder;
-    view.installEventFilter(&recorder);
+    WatchedView watched;
+    QVERIFY(watched.Shown());
+    Playfield& field = watched.field;
+    const PaintRecorder& recorder = watched.recorder;
 
     QElapsedTimer clock;
     clock.start();
