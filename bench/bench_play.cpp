@@ -4,7 +4,8 @@
 // Play benchmark: the game's own window, audio and tickers at level 7, every
 // obstacle ticker on and the player moving (all four arrow keys held), for a
 // given time. Prints CPU time per wall second, each ticker's measured/nominal
-// tick-rate ratio and the peak memory. Run it where the music and sounds are
+// tick-rate ratio, the peak memory, and the CPU time of each thread: the
+// game's own (main) thread apart from the audio threads that decode and mix. Run it where the music and sounds are
 // (the working folder of the game) and on a real or virtual X display.
 //
 //   bench_play [seconds]     (default 30)
@@ -23,6 +24,10 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -32,6 +37,37 @@ double CpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct ThreadTime {
+    std::string name;
+    double seconds = 0;
+};
+
+// Per thread, by id: its name and the CPU time it has run so far.
+std::map<std::string, ThreadTime> ThreadTimes()
+{
+    std::map<std::string, ThreadTime> times;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        ThreadTime time;
+        std::ifstream(task.path() / "comm") >> time.name;
+        long long ns = 0;
+        std::ifstream(task.path() / "schedstat") >> ns;
+        time.seconds = static_cast<double>(ns) / 1e9;
+        times[task.path().filename()] = time;
+    }
+    return times;
+}
+
+void PrintThreadTimes(const std::map<std::string, ThreadTime>& before, const std::map<std::string, ThreadTime>& after,
+                      double wall)
+{
+    for (const auto& [id, time] : after) {
+        const auto earlier = before.find(id);
+        const double cpu = time.seconds - (earlier == before.end() ? 0 : earlier->second.seconds);
+        if (cpu > 0)
+            std::printf("  thread %-16s %5.2f %% of one core\n", time.name.c_str(), 100.0 * cpu / wall);
+    }
 }
 
 long PeakMemoryKb()
@@ -74,6 +110,7 @@ int main(int argc, char* argv[])
 
     Game& game = form1.GameModel();
     double cpuAtStart = 0;
+    std::map<std::string, ThreadTime> threadsAtStart;
     qint64 wallAtStart = 0;
     QTimer::singleShot(500, [&] {
         form1.findChild<QPushButton*>(QStringLiteral("BVor"))->click(); // music on
@@ -83,11 +120,13 @@ int main(int argc, char* argv[])
             Game::ForTests(game).TickerAt(id).SetEnabled(true);
         HoldArrows(form1);
         cpuAtStart = CpuSeconds();
+        threadsAtStart = ThreadTimes();
         wallAtStart = time.Elapsed();
     });
     QTimer::singleShot(500 + seconds * 1000, &application, &QApplication::quit);
     QApplication::exec();
     const double cpu = CpuSeconds() - cpuAtStart;
+    const auto threadsAtEnd = ThreadTimes();
     const double wall = static_cast<double>(time.Elapsed() - wallAtStart) / 1000.0;
 
     bool allClose = true;
@@ -111,6 +150,7 @@ int main(int argc, char* argv[])
     }
     std::printf("game still running at the end: %s\n", form1.State().Running ? "yes" : "no");
     std::printf("wall %.1f s, CPU %.2f s: %.2f %% of one core\n", wall, cpu, 100.0 * cpu / wall);
+    PrintThreadTimes(threadsAtStart, threadsAtEnd, wall);
     std::printf("peak memory (max RSS): %.1f MB\n", PeakMemoryKb() / 1024.0);
     const bool lean = cpu / wall <= 0.02 && PeakMemoryKb() <= 45 * 1024;
     std::printf("every ratio >= 0.99: %s; CPU <= 2 %% and peak memory <= 45 MB: %s\n", allClose ? "yes" : "NO",

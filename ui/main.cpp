@@ -28,7 +28,6 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtTexts);
     // The name of the installed .desktop file, which Wayland takes as the app id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brambleknot.Brambleknot"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.brambleknot.Brambleknot"), QIcon(QStringLiteral(":/brambleknot.png"))));
     SetFailureReporter([](const QString& text) { ShowErrorBox(ApplicationTitle(), text); });
 
     QtTimeSource time;
@@ -38,6 +37,11 @@ int main(int argc, char* argv[])
     if (!program)
         return EXIT_FAILURE;
     QObject::connect(&program->Form1(), &TForm1::Closed, &application, &QApplication::quit);
+    // Searching the icon theme takes longer than building the window.
+    QObject::connect(program.get(), &Program::StartedUp, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.brambleknot.Brambleknot"),
+                                                     QIcon(QStringLiteral(":/brambleknot.png"))));
+    });
     program->Show();
     return QApplication::exec();
 }

@@ -14,6 +14,13 @@
 
 namespace {
 
+// The obstacles step up to a few hundred times a second, more often than a
+// screen shows frames, and every repaint costs about as much as all the steps
+// between two frames. A change waits at most a frame and a half, long enough
+// for the next step of an obstacle to come and take it along.
+constexpr int FrameMs = 16;
+constexpr int LongestWaitMs = 25;
+
 // For each device pixel from `first` on, the raster pixel under its centre.
 std::vector<int> RasterIndices(int first, int count, qreal origin, qreal scale, int size)
 {
@@ -33,19 +40,53 @@ PlayfieldView::PlayfieldView(const Playfield& field, QWidget* parent)
     setFixedSize(Playfield::Width, Playfield::Height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     field.SetChangeListener([this](const PixelRect& r) { MarkChanged(QRect(r.x, r.y, r.width, r.height)); });
+    showLate_.setSingleShot(true);
+    showLate_.setTimerType(Qt::PreciseTimer);
+    connect(&showLate_, &QTimer::timeout, this, &PlayfieldView::ShowChanged);
+}
+
+// A change a frame after the last repaint is shown at once, together with
+// every other change before the paint; one that comes sooner waits for a
+// later change to take it along.
+void PlayfieldView::MarkChanged(const QRect& rect)
+{
+    AddChange(rect);
+    if (paintDue_ || !sinceShown_.isValid() || sinceShown_.elapsed() >= FrameMs)
+        ShowChanged();
+    else if (!showLate_.isActive())
+        showLate_.start(LongestWaitMs);
+}
+
+// An obstacle's step erases its box and draws it 5 pixels on: the two boxes
+// overlap and are marked as one rectangle around both.
+void PlayfieldView::AddChange(const QRect& rect)
+{
+    for (QRect& changed : changed_) {
+        if (changed.intersects(rect)) {
+            changed |= rect;
+            return;
+        }
+    }
+    changed_.push_back(rect);
 }
 
 // At a fractional scale the device pixels on the edge of a box also show the
 // raster pixels beside it, and Qt repaints only device pixels that lie wholly
 // inside the marked area; one raster pixel more on each side takes them in.
-void PlayfieldView::MarkChanged(const QRect& rect)
+void PlayfieldView::ShowChanged()
 {
+    showLate_.stop();
     const qreal scale = devicePixelRatioF();
-    update(scale == std::floor(scale) ? rect : rect.adjusted(-1, -1, 1, 1));
+    for (const QRect& rect : changed_)
+        update(scale == std::floor(scale) ? rect : rect.adjusted(-1, -1, 1, 1));
+    changed_.clear();
+    paintDue_ = true;
 }
 
 void PlayfieldView::paintEvent(QPaintEvent* event)
 {
+    paintDue_ = false;
+    sinceShown_.start();
     QPainter painter(this);
     const bool oneToOne = painter.deviceTransform().type() <= QTransform::TxTranslate;
     for (const QRect& rect : event->region()) {

@@ -69,9 +69,12 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The first song's failure belongs to the music preparation, which comes
-// before the high scores: its box comes first.
+// before the high scores: its box comes first. The glyphs come before the
+// boxes, which wait for the player.
 void Program::FinishStartUp()
 {
+    form1_.ShowButtonGlyphs();
+    emit StartedUp();
     reports_.Release([this] { RunReportingFailures([this] { music_->CarryOut(); }); });
 }
 

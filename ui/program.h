@@ -21,7 +21,8 @@ class TimeSource;
 // creation prepares the arena, the music and the high scores).
 //
 // Nothing slow comes before the window's first frame: the sound system is
-// loaded and the first song opened once that frame is painted, and the
+// loaded, the button glyphs are looked up and the first song is opened once
+// that frame is painted, and the
 // failures of the window's creation are held back until then, so that their
 // boxes come over the window, in the order in which they arose.
 class Program : public QObject {
@@ -33,6 +34,10 @@ public:
     TForm1& Form1() { return form1_; }
 
     void Show();
+
+signals:
+    // The window's first frame is on the screen: what can wait for it may follow.
+    void StartedUp();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -70,10 +70,8 @@ void TForm1::CreateControls()
     LLevel = MakeLabel(this, "LLevel", 656, 40, QStringLiteral("LLevel"), DisplayFont(19, true));
 
     BBNeu = MakeButton(this, "BBNeu", 480, 472, 97, 25, QStringLiteral("Mehr Spass"));
-    BBNeu->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     BBNeu->setEnabled(false);
     BBAbbruch = MakeButton(this, "BBAbbruch", 616, 472, 89, 25, QStringLiteral("Abbrechen"));
-    BBAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     LBAnzeige = new QListWidget(this);
     LBAnzeige->setObjectName(QStringLiteral("LBAnzeige"));
@@ -111,6 +109,15 @@ void TForm1::CreateControls()
     LLoop->installEventFilter(this);
     for (QWidget* control : tabOrder_)
         control->installEventFilter(this);
+}
+
+// The stock glyphs come from the icon theme, whose first look-up takes
+// longer than the rest of the window; they follow its first frame.
+void TForm1::ShowButtonGlyphs()
+{
+    BBNeu->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    BBAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    form2_.ShowButtonGlyphs();
 }
 
 void TForm1::ConnectHandlers()

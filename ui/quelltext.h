@@ -34,6 +34,10 @@ public:
     TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music);
     ~TForm1() override;
 
+    // The stock glyphs of both windows' buttons, after the first frame:
+    // searching the icon theme takes longer than building the window.
+    void ShowButtonGlyphs();
+
     Game& GameModel() { return game_; }
     Jukebox& Music() { return jukebox_; }
     const GameState& State() const { return game_.State(); }

@@ -34,10 +34,10 @@ TForm2::TForm2(QWidget& mainWindow, Owner& owner)
     EName->setObjectName(QStringLiteral("EName"));
     EName->setGeometry(104, 72, 137, 21);
     EName->setAccessibleName(QStringLiteral("Name"));
-    BBSpeichern = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Speichern"), this);
+    BBSpeichern = new QPushButton(QStringLiteral("Speichern"), this);
     BBSpeichern->setObjectName(QStringLiteral("BBSpeichern"));
     BBSpeichern->setGeometry(8, 64, 81, 33);
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    BitBtn1 = new QPushButton(QStringLiteral("Abbrechen"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(112, 96, 113, 41);
     setTabOrder(EName, BitBtn1);
@@ -56,6 +56,13 @@ void TForm2::FocusName()
 {
     activateWindow();
     EName->setFocus(Qt::OtherFocusReason);
+}
+
+// Looked up in the icon theme once the main window is up.
+void TForm2::ShowButtonGlyphs()
+{
+    BBSpeichern->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 }
 
 // A failed save leaves the name in the field, shown again at the next crash.

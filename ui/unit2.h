@@ -31,6 +31,7 @@ public:
 
     void SetScore(const QString& caption);
     void FocusName();
+    void ShowButtonGlyphs();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -45,7 +45,8 @@ check "main window shown" test -n "$main"
 [ -n "$main" ] || exit 1
 sleep 0.5
 
-check "main window has an icon" bash -c "xprop -id $main _NET_WM_ICON | grep -q 'Icon ('"
+# The icon is looked up once the window has painted its first frame.
+check "main window has an icon" wait_for 50 bash -c "xprop -id $main _NET_WM_ICON | grep -q 'Icon ('"
 # The main window's own class names the app to docks and task bars.
 xprop -id "$main" WM_CLASS
 

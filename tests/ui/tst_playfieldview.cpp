@@ -5,8 +5,11 @@
 #include "playfieldview.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,22 @@ protected:
     }
 };
 
+// A view on the screen, its paints noted from then on.
+struct WatchedView {
+    Playfield field;
+    PlayfieldView view{field, nullptr};
+    PaintRecorder recorder;
+
+    bool Shown()
+    {
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            return false;
+        view.installEventFilter(&recorder);
+        return true;
+    }
+};
+
 } // namespace
 
 // The arena image repaints later and only where something was drawn, and on
@@ -32,17 +51,16 @@ class TestPlayfieldView : public QObject {
     Q_OBJECT
 private slots:
     void drawingMarksOnlyTheBoxForALaterPaint();
+    void changesFasterThanFramesShareAPaint();
     void scalesByNearestNeighbour();
 };
 
 void TestPlayfieldView::drawingMarksOnlyTheBoxForALaterPaint()
 {
-    Playfield field;
-    PlayfieldView view(field, nullptr);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    PaintRecorder recorder;
-    view.installEventFilter(&recorder);
+    WatchedView watched;
+    QVERIFY(watched.Shown());
+    Playfield& field = watched.field;
+    const PaintRecorder& recorder = watched.recorder;
 
     field.DrawBox(100, 200, 120, 220, clBlack, clGreen);
     field.DrawBox(300, 100, 320, 120, clGray, clGray);
@@ -51,6 +69,30 @@ void TestPlayfieldView::drawingMarksOnlyTheBoxForALaterPaint()
     QVERIFY(recorder.painted[0].contains(QRect(100, 200, 20, 20)));
     QVERIFY(recorder.painted[0].contains(QRect(300, 100, 20, 20)));
     QVERIFY(recorder.painted[0].width() * recorder.painted[0].height() < 700 * 400);
+}
+
+// Boxes drawn two milliseconds apart, as fast obstacles step, are shown a
+// frame at a time, and the last one too, though nothing comes after it.
+void TestPlayfieldView::changesFasterThanFramesShareAPaint()
+{
+    WatchedView watched;
+    QVERIFY(watched.Shown());
+    Playfield& field = watched.field;
+    const PaintRecorder& recorder = watched.recorder;
+
+    QElapsedTimer clock;
+    clock.start();
+    QRect last;
+    for (int i = 0; i < 20; ++i) {
+        last = QRect(10 + 25 * i, 100, 20, 20);
+        field.DrawBox(last.left(), last.top(), last.right() + 1, last.bottom() + 1, clGray, clGray);
+        QTest::qWait(2);
+    }
+    const qint64 drawingMs = clock.elapsed();
+    QTRY_VERIFY(std::any_of(recorder.painted.begin(), recorder.painted.end(),
+                            [&](const QRect& painted) { return painted.contains(last); }));
+    QVERIFY2(recorder.painted.size() <= drawingMs / 16 + 2,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(recorder.painted.size()).arg(drawingMs)));
 }
 
 void TestPlayfieldView::scalesByNearestNeighbour()

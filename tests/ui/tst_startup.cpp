@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +37,7 @@ public:
 
     int paints = 0;
     QStringList firstFrame;
+    bool glyphsAtFirstFrame = false;
     QList<std::pair<QString, int>> reports;
 
     void Report(const QString& text) { reports.append({text, paints}); }
@@ -43,10 +45,12 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && paints++ == 0)
+        if (event->type() == QEvent::Paint && paints++ == 0) {
             firstFrame = {form1_.findChild<QLabel*>(QStringLiteral("LSong"))->text(),
                           form1_.findChild<QLabel*>(QStringLiteral("LLevel"))->text(),
                           QString::number(form1_.findChild<QListWidget*>(QStringLiteral("LBAnzeige"))->count())};
+            glyphsAtFirstFrame = !form1_.findChild<QPushButton*>(QStringLiteral("BBNeu"))->icon().isNull();
+        }
         return false;
     }
 
@@ -94,6 +98,7 @@ void TestStartUp::boxesComeAfterTheFirstFrame()
 
     QtTimeSource time;
     std::unique_ptr<Watcher> watcher;
+    bool glyphsAfterStartUp = false;
     const FailureReporter before = SetFailureReporter([&](const QString& text) { watcher->Report(text); });
     {
         std::optional<UnprivilegedUser> nobody;
@@ -105,11 +110,16 @@ void TestStartUp::boxesComeAfterTheFirstFrame()
         program.Show();
         QVERIFY(QTest::qWaitFor([&] { return watcher->reports.size() == reports && watcher->paints > 0; }, 5000));
         QTest::qWait(50);
+        glyphsAfterStartUp = !program.Form1().findChild<QPushButton*>(QStringLiteral("BBNeu"))->icon().isNull() &&
+                             !program.Form1().findChild<QPushButton*>(QStringLiteral("BBAbbruch"))->icon().isNull();
     }
     SetFailureReporter(before);
     QDir::setCurrent(previousFolder);
 
     QCOMPARE(watcher->firstFrame, firstFrame);
+    // The icon theme is searched only once the window is up.
+    QVERIFY(!watcher->glyphsAtFirstFrame);
+    QVERIFY(glyphsAfterStartUp);
     QCOMPARE(watcher->reports.size(), reports);
     for (const auto& [text, paintsBefore] : watcher->reports)
         QVERIFY2(paintsBefore > 0, qPrintable(text));
