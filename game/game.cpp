@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <random>
@@ -36,6 +37,11 @@ constexpr Level LevelSchedule[] = {
     {50, "Stufe 6", Game::TH5, std::nullopt},
     {60, "Stufe 7", Game::TH6, clRed},
 };
+
+// The places of H1 to H4 at window creation, and of H1 to H6 at a start.
+constexpr Mover WindowPlaces[] = {{500, 300, DirNone}, {200, 300, DirNone}, {100, 300, DirNone}, {360, 300, DirNone}};
+constexpr Mover StartPlaces[] = {{500, 250, DirDown},  {400, 250, DirUp},   {300, 250, DirRight},
+                                 {360, 250, DirRight}, {340, 280, DirDown}, {340, 280, DirUp}};
 
 QString TwoDigits(std::int32_t value)
 {
@@ -81,11 +87,7 @@ void Game::DrawWalls()
 
 void Game::PlaceMovers()
 {
-    auto& m = state_.Movers;
-    m[H1] = {500, 300, DirNone};
-    m[H2] = {200, 300, DirNone};
-    m[H3] = {100, 300, DirNone};
-    m[H4] = {360, 300, DirNone};
+    std::copy(std::begin(WindowPlaces), std::end(WindowPlaces), state_.Movers.begin() + H1);
 }
 
 // Order is behaviour: crash sounds that cannot be opened end the start with
@@ -111,13 +113,8 @@ void Game::BStartClick()
 
 void Game::StartMoverPlaces()
 {
+    std::copy(std::begin(StartPlaces), std::end(StartPlaces), state_.Movers.begin() + H1);
     auto& m = state_.Movers;
-    m[H1] = {500, 250, DirDown};
-    m[H2] = {400, 250, DirUp};
-    m[H3] = {300, 250, DirRight};
-    m[H4] = {360, 250, DirRight};
-    m[H5] = {340, 280, DirDown};
-    m[H6] = {340, 280, DirUp};
     m[HV1].X = 600;
     m[HV1].Y = 150;
     m[HV2].X = 60;
