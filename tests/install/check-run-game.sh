@@ -47,12 +47,12 @@ run_game() {  # what, then the expected log lines
 build="ninja -C build brambleknot"
 game="game in $(cd "$repo" && pwd -P)/run"
 
-run_game "first run" install-deps "cmake -S . -B build -G Ninja" "$build" "$game"
+run_game "first run" install-deps "cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF" "$build" "$game"
 cmp -s "$repo/assets/Fail.mp3" "$repo/run/Fail.mp3" && cmp -s "$repo/assets/Musik/Song.mp3" "$repo/run/Musik/Song.mp3" \
   || fail "run/ lacks the sounds and the music"
 run_game "second run" "$build" "$game"
 touch -d '1 minute' "$repo/tools/install-deps"
-run_game "run after the package list changed" install-deps "cmake -S . -B build -G Ninja" "$build" "$game"
+run_game "run after the package list changed" install-deps "cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF" "$build" "$game"
 
 cmake -S "$BK_SOURCE_DIR" -B "$tmp/build" -G Ninja -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >"$tmp/configure.log" 2>&1 \
   || { cat "$tmp/configure.log"; fail "configure without google-benchmark"; }
