@@ -3,8 +3,7 @@
 
 #include "keyrepeat.h"
 
-#include <QGuiApplication>
-#include <QLibrary>
+#include "x11library.h"
 
 // An X server repeats a held key as pairs of a release and a press with the
 // same time stamp. Qt marks a pair as a repeat only if the press is already
@@ -13,16 +12,12 @@
 // new press, which would switch a move ticker off and on again and restart
 // its countdown. With the keyboard extension's detectable auto-repeat the
 // server sends no release for a repeat at all, only the repeated presses.
-// The call is looked up in the X library that Qt's X11 platform has loaded
-// already, so the game itself links no X library.
 void ReportOnlyRealKeyReleases()
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->display())
+    Display* display = X11Display();
+    if (!display)
         return;
     using SetDetectableAutoRepeat = int (*)(Display* display, int detectable, int* supported);
-    const auto set = reinterpret_cast<SetDetectableAutoRepeat>(
-        QLibrary::resolve(QStringLiteral("X11"), 6, "XkbSetDetectableAutoRepeat"));
-    if (set)
-        set(x11->display(), 1, nullptr);
+    if (const auto set = X11Function<SetDetectableAutoRepeat>("XkbSetDetectableAutoRepeat"))
+        set(display, 1, nullptr);
 }

@@ -3,8 +3,7 @@
 
 #include "latingroup.h"
 
-#include <QGuiApplication>
-#include <QLibrary>
+#include "x11library.h"
 
 namespace {
 
@@ -26,20 +25,18 @@ int LatinLetter(KeySym symbol)
 // The server's key map lists a key's symbols group by group, the layout's
 // groups in the order the user chose them, so the first Latin letter is the
 // one of the first Latin group. It is asked at every such key press, so a
-// layout switched meanwhile is always taken as it is now. The calls are
-// looked up in the X library that Qt's X11 platform has loaded already.
+// layout switched meanwhile is always taken as it is now.
 int LatinGroupLetter(quint32 nativeKeyCode)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->display() || nativeKeyCode > 255)
+    Display* display = X11Display();
+    if (!display || nativeKeyCode > 255)
         return 0;
-    const auto getMapping = reinterpret_cast<GetKeyboardMapping>(
-        QLibrary::resolve(QStringLiteral("X11"), 6, "XGetKeyboardMapping"));
-    const auto free = reinterpret_cast<Free>(QLibrary::resolve(QStringLiteral("X11"), 6, "XFree"));
+    const auto getMapping = X11Function<GetKeyboardMapping>("XGetKeyboardMapping");
+    const auto free = X11Function<Free>("XFree");
     if (!getMapping || !free)
         return 0;
     int perKey = 0;
-    KeySym* symbols = getMapping(x11->display(), static_cast<unsigned char>(nativeKeyCode), 1, &perKey);
+    KeySym* symbols = getMapping(display, static_cast<unsigned char>(nativeKeyCode), 1, &perKey);
     if (!symbols)
         return 0;
     int letter = 0;
