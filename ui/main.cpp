@@ -4,6 +4,7 @@
 #include "apptitle.h"
 #include "errorbox.h"
 #include "failure.h"
+#include "fontwarmup.h"
 #include "program.h"
 #include "qttimesource.h"
 #include "screenupdates.h"
@@ -15,11 +16,15 @@
 
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 int main(int argc, char* argv[])
 {
+    std::thread fontConfiguration = WarmUpFontConfiguration();
     PreferPlainScreenUpdates();
     QApplication application(argc, argv);
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     // The game speaks German, so Qt's own texts (context menus, standard
     // buttons) do too, whatever the system's language. Without the
     // translations installed they stay English.
