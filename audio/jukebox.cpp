@@ -18,7 +18,9 @@ Jukebox::Jukebox(MediaPlayer& music, TimeSource& time, JukeboxScreen& screen)
 }
 
 // Opens the first song without playing it: every song change begins with a
-// stop, and a stop needs an open player.
+// stop, and a stop needs an open player. Order is behaviour: a first song that
+// cannot be opened still stands chosen under "Song wählen", so the next
+// change goes on from it.
 void Jukebox::PrepareMusic()
 {
     TakeSong(FirstSong());
@@ -45,6 +47,9 @@ void Jukebox::BZurueckClick()
 // would be reported only after the outer play had begun, and the end-of-play
 // handling would stop the song chosen last. So a change that another one
 // still waits around plays without asking; the outer play asks as usual.
+//
+// Order is behaviour: a stop that fails changes nothing; an open or play that
+// fails after the wait leaves the new song chosen and captioned, and silent.
 void Jukebox::ChangeSong(std::optional<SongRow> (*table)(std::int32_t), JukeboxScreen::Button clicked)
 {
     music_.Stop();
