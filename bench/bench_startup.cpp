@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up time: from starting a program to its window's first painted frame
-// on the X display, for the game and for a bare Qt window, in interleaved
-// rounds. The frame counts as painted when a pixel of the window's green
-// background shows on the screen, near its bottom right corner (nothing else
-// is drawn there). The screen is sampled every quarter millisecond.
+// on the X display, for the game (or another program) and for a bare Qt
+// window, in interleaved rounds. The frame counts as painted when a pixel of
+// the window's green background shows on the screen, near its bottom right
+// corner (nothing else is drawn there). The screen is sampled every quarter
+// millisecond.
 //
 //   bench_startup ROUNDS FOLDER GAME BARE      (run in FOLDER; needs DISPLAY)
 
@@ -127,7 +128,7 @@ int main(int argc, char* argv[])
             const bool gameTurn = (round + turn) % 2 == 0;
             const double ms = StartUp(connection, root, gameTurn ? game.c_str() : bare.c_str());
             if (ms < 0) {
-                std::fprintf(stderr, "bench_startup: %s showed no frame\n", gameTurn ? "the game" : "the bare window");
+                std::fprintf(stderr, "bench_startup: %s showed no frame\n", gameTurn ? game.c_str() : bare.c_str());
                 return 1;
             }
             (gameTurn ? games : bares).push_back(ms);
@@ -135,7 +136,7 @@ int main(int argc, char* argv[])
     }
     xcb_disconnect(connection);
     PrintRow("bare window", bares);
-    PrintRow("Brambleknot", games);
+    PrintRow(std::filesystem::path(game).filename().c_str(), games);
     const double ratio = Median(games) / Median(bares);
     std::printf("start-up to first frame: %.2f x the bare window (limit 1.2): %s\n", ratio, ratio <= 1.2 ? "yes" : "NO");
     return ratio <= 1.2 ? 0 : 1;
