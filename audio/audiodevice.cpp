@@ -59,16 +59,19 @@ void QuietenAlsa()
 }
 
 // The name, icon and role under which the desktop's volume mixer lists the
-// game. SDL has no hint for the icon, and its PulseAudio driver passes no
-// role on; PulseAudio and PipeWire read both from the environment too.
+// game; the icon is the installed one. SDL has no hint for the icon, and its
+// PulseAudio driver passes no role on: PulseAudio's client library takes both
+// from the environment, PipeWire's takes the icon from PIPEWIRE_PROPS. What
+// the player has set there already stays.
 void NameTheStream()
 {
     SDL_SetHint(SDL_HINT_APP_NAME, "Brambleknot");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Brambleknot");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Brambleknot");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
-    setenv("PULSE_PROP_application.icon_name", "brambleknot", 0);
+    setenv("PULSE_PROP_application.icon_name", BK_APP_ID, 0);
     setenv("PULSE_PROP_media.role", "game", 0);
+    setenv("PIPEWIRE_PROPS", "{ application.icon-name = \"" BK_APP_ID "\" }", 0);
 }
 
 // SDL_mixer initialises SDL's audio itself when it finds it not initialised:

@@ -6,7 +6,6 @@
 # under $XDG_DATA_HOME with links to the music and sounds and starts the game
 # binary, which lives in a private directory, there.
 
-set(BK_APP_ID org.brambleknot.Brambleknot)
 set(BK_MAINTAINER
   "Brambleknot maintainers <maintainers@users.noreply.c-seed-434d8248.example>")
 set(BK_INSTALL_GAMESDIR games)

@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     if (qtTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     // The name of the installed .desktop file, which Wayland takes as the app id.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.brambleknot.Brambleknot"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BK_APP_ID));
     SetFailureReporter([](const QString& text) { ShowErrorBox(ApplicationTitle(), text); });
 
     QtTimeSource time;
@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     QObject::connect(&program->Form1(), &TForm1::Closed, &application, &QApplication::quit);
     // Searching the icon theme takes longer than building the window.
     QObject::connect(program.get(), &Program::StartedUp, [] {
-        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.brambleknot.Brambleknot"),
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(BK_APP_ID),
                                                      QIcon(QStringLiteral(":/brambleknot.png"))));
     });
     program->Show();
