@@ -4,6 +4,8 @@
 // The floor for the start-up benchmark: an empty Qt window of the game's
 // size, place and background, and nothing else.
 
+#include "barewindow.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -11,13 +13,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Bare"));
-    window.move(214, 300);
-    window.resize(854, 558);
-    QPalette background = window.palette();
-    background.setColor(QPalette::Window, QColor(0, 128, 0));
-    window.setPalette(background);
-    window.setAutoFillBackground(true);
+    SetUpBareWindow(window, QStringLiteral("Bare"));
     window.show();
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 // the font configuration read beside Qt's start as the game does. What is
 // left between this and the bare window is the price of showing text at all.
 
+#include "barewindow.h"
 #include "controls.h"
 #include "fontwarmup.h"
 
@@ -22,13 +23,7 @@ int main(int argc, char* argv[])
     if (fontConfiguration.joinable())
         fontConfiguration.join();
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Text"));
-    window.move(214, 300);
-    window.resize(854, 558);
-    QPalette background = window.palette();
-    background.setColor(QPalette::Window, QColor(0, 128, 0));
-    window.setPalette(background);
-    window.setAutoFillBackground(true);
+    SetUpBareWindow(window, QStringLiteral("Text"));
     const QFont fonts[] = {WindowFont(),          DisplayFont(24, false), DisplayFont(19, false),
                            DisplayFont(16, true), DisplayFont(19, true),  StartButtonFont()};
     int top = 16;

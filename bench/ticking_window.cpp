@@ -9,6 +9,7 @@
 // is updated the way the game does it (plain image requests). No game rules,
 // no sound, no labels.
 
+#include "barewindow.h"
 #include "game.h"
 #include "movershape.h"
 #include "playfield.h"
@@ -107,9 +108,7 @@ int main(int argc, char* argv[])
     PreferPlainScreenUpdates();
     QApplication application(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Ticking"));
-    window.move(214, 300);
-    window.resize(854, 558);
+    SetUpBareWindow(window, QStringLiteral("Ticking"));
     auto* arena = new Arena(&window);
     const std::pair<Game::TickerId, MoverIndex> wanderers[] = {
         {Game::TH1, H1}, {Game::TH2, H2}, {Game::TH3, H3}, {Game::TH4, H4}};
