@@ -23,6 +23,16 @@ std::optional<QList<QByteArray>> ReadHighscoreFile(const QString& fileName);
 void WriteHighscoreFile(const QString& fileName, const QList<QByteArray>& table);
 
 // Takes "<fileName>.lock" beside the file, so that copies of the game in one
-// folder save one after the other; held until the result is destroyed. Waits
-// a moment for another copy's save, then throws Failure.
-std::unique_ptr<QLockFile> LockHighscoreFile(const QString& fileName);
+// folder save one after the other; held until the result is destroyed. Never
+// waits: while another living copy holds it, the result is empty (a lock
+// whose holder has died is taken over at once). Throws Failure when the lock
+// cannot be made at all, naming the score file and the reason.
+std::unique_ptr<QLockFile> TryLockHighscoreFile(const QString& fileName);
+
+// The failure of a save that found another copy of the game saving.
+class Failure;
+Failure BusyFailure(const QString& fileName);
+
+// The file's full path for the boxes, also when the working folder has been
+// deleted under the game.
+QString ShownPath(const QString& fileName);

@@ -40,19 +40,29 @@ void HighscoreTable::AddHighscore(const QString& name, int score)
     if (lines_.size() < 2)
         return;
     const QByteArray line = HighscoreLine(name, score, PadChar, PadCount, DigitCount);
-    std::unique_ptr<QLockFile> lock;
-    QList<QByteArray> current;
-    try {
-        lock = LockHighscoreFile(fileName_);
-        current = ReadHighscoreFile(fileName_).value_or(lines_);
-    } catch (const Failure&) {
-        lines_ = WithLine(lines_, line); // as when the writing fails: shown, if not stored
-        throw;
+    lines_ = WithLine(lines_, line); // shown, if not stored, when the save fails
+    unsaved_.append(line);
+    if (!SaveUnsaved())
+        throw BusyFailure(fileName_);
+}
+
+bool HighscoreTable::SaveUnsaved()
+{
+    waitsForLock_ = false;
+    const std::unique_ptr<QLockFile> lock = TryLockHighscoreFile(fileName_);
+    waitsForLock_ = !lock;
+    if (!lock)
+        return false;
+    const std::optional<QList<QByteArray>> stored = ReadHighscoreFile(fileName_);
+    if (stored && stored->size() < 2) {
+        lines_ = *stored;
+        unsaved_.clear();
+        return true;
     }
-    if (current.size() < 2) {
-        lines_ = current;
-        return;
-    }
-    lines_ = WithLine(current, line);
+    // Without a file the table holds every unsaved line already.
+    if (stored)
+        lines_ = SortedDescending(*stored + unsaved_);
     WriteHighscoreFile(fileName_, lines_);
+    unsaved_.clear();
+    return true;
 }

@@ -34,8 +34,19 @@ public:
     // the file's lock. A table of fewer than two lines changes nothing; so
     // does a file that now holds fewer than two lines, which then becomes the
     // table. When the lock, the reading or the writing fails, the table
-    // already holds the new line and the Failure propagates.
+    // already holds the new line, which stays unsaved, and the Failure
+    // propagates. Never waits for the lock: another copy that is saving
+    // gives BusyFailure.
     void AddHighscore(const QString& name, int score);
+
+    // Lines added in this run that the file does not hold yet: the next save
+    // writes them too.
+    bool HasUnsaved() const { return !unsaved_.isEmpty(); }
+    // Writes the unsaved lines now, if the lock is free. False while another
+    // copy holds it; throws Failure as AddHighscore does.
+    bool SaveUnsaved();
+    // The last save found another copy saving, and its lines wait for the lock.
+    bool WaitsForLock() const { return waitsForLock_; }
 
 private:
     // The score field and the gap before the name: "00057     Ada".
@@ -45,4 +56,6 @@ private:
 
     QString fileName_;
     QList<QByteArray> lines_;
+    QList<QByteArray> unsaved_;
+    bool waitsForLock_ = false;
 };

@@ -3,6 +3,8 @@
 
 #include "highscoretext.h"
 
+#include "ansicodec.h"
+
 namespace {
 // The data ends at the first NUL.
 QByteArrayView DataBeforeNul(const QByteArray& text)
@@ -15,6 +17,9 @@ bool IsLineEnd(char c)
 {
     return c == '\r' || c == '\n';
 }
+
+// Far more than the list's width shows in any font.
+constexpr qsizetype ShownLength = 200;
 } // namespace
 
 QList<QByteArray> ParseHighscoreLines(const QByteArray& text)
@@ -40,4 +45,11 @@ QByteArray HighscoreFileText(const QList<QByteArray>& table)
     for (const QByteArray& line : table)
         text.append(line).append("\r\n");
     return text;
+}
+
+QString ShownHighscoreLine(const QByteArray& line)
+{
+    if (line.size() <= ShownLength)
+        return FromAnsi(line);
+    return FromAnsi(line.first(ShownLength - 1)) + QChar(0x2026);
 }

@@ -10,6 +10,7 @@
 #include "ansicodec.h"
 #include "apptitle.h"
 #include "highscores.h"
+#include "highscoretext.h"
 #include "keycodes.h"
 #include "keyrepeat.h"
 #include "keysfollowclicks.h"
@@ -29,13 +30,16 @@ namespace {
 
 constexpr int ClientWidth = 854;
 constexpr int ClientHeight = 558;
+// How often a save that found another copy of the game saving tries again.
+constexpr int SaveRetryMs = 1000;
 
 } // namespace
 
 TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
     : game_(time, *this, sounds), jukebox_(music, time, *this),
       highscores_(QStringLiteral("Highscores.dat")), form2_(*this, *this),
-      keysFollowClicks_(std::make_unique<KeysFollowClicks>(*this, form2_))
+      keysFollowClicks_(std::make_unique<KeysFollowClicks>(*this, form2_)),
+      saveRetry_(time, SaveRetryMs, false, [this] { RetrySave(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brambleknot"));
@@ -136,6 +140,7 @@ void TForm1::FormCreate()
 {
     game_.DrawWalls();
     game_.PlaceMovers();
+    game_.DrawPlacedMovers();
     // A song that cannot be opened leaves the music silent; the high scores
     // are still loaded, since every later save needs the table.
     RunReportingFailures([this] { jukebox_.PrepareMusic(); });
@@ -150,7 +155,7 @@ void TForm1::RefreshHighscoreList()
 {
     LBAnzeige->clear();
     for (const QByteArray& line : highscores_.Lines())
-        LBAnzeige->addItem(FromAnsi(line));
+        LBAnzeige->addItem(ShownHighscoreLine(line));
 }
 
 // The shortcuts ignore Shift, Ctrl and Caps Lock, count every repeat, and
@@ -378,12 +383,22 @@ void TForm1::FocusNameField()
 }
 
 // The score is the running game's at this moment. A save that fails leaves
-// the list and the focus as they were.
+// the list and the focus as they were. One that found another copy of the
+// game saving keeps trying in the background until the line is stored.
 void TForm1::SaveScore(const QString& name)
 {
+    saveRetry_.SetEnabled(true); // goes off again at once unless the lock was busy
     highscores_.AddHighscore(name, game_.State().Elapsed);
     RefreshHighscoreList();
     FocusRestartButton();
+}
+
+void TForm1::RetrySave()
+{
+    if (highscores_.WaitsForLock())
+        highscores_.SaveUnsaved();
+    if (!highscores_.WaitsForLock())
+        saveRetry_.SetEnabled(false);
 }
 
 void TForm1::CancelScore()

@@ -8,6 +8,7 @@
 #include "highscores.h"
 #include "jukebox.h"
 #include "jukeboxscreen.h"
+#include "ticker.h"
 #include "unit2.h"
 
 #include <QWidget>
@@ -81,6 +82,7 @@ private:
 
     void SaveScore(const QString& name) override;
     void CancelScore() override;
+    void RetrySave();
     void FocusRestartButton();
 
     void SetSongCaption(const QString& caption) override;
@@ -96,6 +98,7 @@ private:
     TForm2 form2_;
     std::unique_ptr<KeysFollowClicks> keysFollowClicks_;
     std::vector<QWidget*> tabOrder_;
+    Ticker saveRetry_;
 
     PlayfieldView* IH;
     QLabel* LZeit;

@@ -5,6 +5,7 @@
 #include "filebytes.h"
 #include "filesizelimit.h"
 #include "highscores.h"
+#include "systemreason.h"
 #include "unprivilegeduser.h"
 
 #include <QDir>
@@ -35,15 +36,15 @@ QString FailureText(const std::function<void()>& step)
     return QStringLiteral("(no failure)");
 }
 
-// The system's reasons, in whatever language the system speaks.
+// The system's reasons, in the game's language.
 QString PermissionDenied()
 {
-    return qt_error_string(EACCES);
+    return SystemReason(EACCES);
 }
 
 QString IsADirectory()
 {
-    return qt_error_string(EISDIR);
+    return SystemReason(EISDIR);
 }
 
 QStringList FolderEntries()
@@ -65,6 +66,7 @@ class HighscoreFailureTest : public QObject {
 
 public:
     enum Setup { DirectoryOfThatName, ReadOnlyFile, ReadOnlyFolder };
+    enum LockSetup { LockIsDirectory, LockIsPipe, FolderDeleted, NoRoom };
 
 private slots:
     void init();
@@ -72,7 +74,10 @@ private slots:
     void loadUnreadableFileFails();
     void loadDirectoryGivesDefaults();
     void loadNamedPipeFailsAtOnce();
-    void saveWaitsForAnotherSaveThenFails();
+    void saveMeetingAnotherSaveKeepsLine();
+    void failedLineGoesWithNextSave();
+    void lockThatCannotBeMadeNamesScoreFile_data();
+    void lockThatCannotBeMadeNamesScoreFile();
     void saveThatCannotCreateFails_data();
     void saveThatCannotCreateFails();
     void saveStoppedPartWayKeepsOldFile();
@@ -142,23 +147,97 @@ void HighscoreFailureTest::loadNamedPipeFailsAtOnce()
     QVERIFY(table.Lines().isEmpty());
 }
 
-// Another copy of the game holds the lock beside the file and does not let
-// go: the save gives up after a short wait and keeps the line in the table.
-void HighscoreFailureTest::saveWaitsForAnotherSaveThenFails()
+// Another copy of the game holds the lock beside the file: the save does
+// not wait for it, keeps the line in the table, and writes it once the lock
+// is free, together with the next line.
+void HighscoreFailureTest::saveMeetingAnotherSaveKeepsLine()
 {
-    QLockFile other(FileName + ".lock");
-    QVERIFY(other.tryLock());
+    auto other = std::make_unique<QLockFile>(FileName + ".lock");
+    QVERIFY(other->tryLock());
     HighscoreTable table(FileName, Defaults);
     QElapsedTimer clock;
     clock.start();
 
     const QString text = FailureText([&] { table.AddHighscore("Mira", 57); });
 
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(text, "Datei \"" + dir_->filePath(FileName) + "\" kann nicht erstellt werden. "
-                       "Ein anderes Programm speichert gerade in diese Datei");
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(text, "Datei \"" + dir_->filePath(FileName) + "\" wird gerade von einem anderen Programm gespeichert. "
+                   "Dein Eintrag bleibt in der Tabelle und wird gespeichert, sobald die Datei frei ist");
     QCOMPARE(table.Lines(), DefaultsWithMira);
+    QVERIFY(table.WaitsForLock());
     QVERIFY(!QFileInfo::exists(FileName));
+    QVERIFY(!table.SaveUnsaved());
+
+    other.reset();
+    QVERIFY(table.SaveUnsaved());
+    QVERIFY(!table.WaitsForLock());
+    QVERIFY(!table.HasUnsaved());
+    QCOMPARE(ReadFileBytes(FileName), QByteArray("00102     Vestro\r\n00057     Mira\r\n00046     Ovo\r\n00024     Pendrix\r\n"));
+}
+
+// A save that failed keeps its line for the next one, also when the file was
+// there all along (the next save reads it anew).
+void HighscoreFailureTest::failedLineGoesWithNextSave()
+{
+    const QByteArray longLine = "00001     " + QByteArray(400, 'x');
+    WriteFileBytes(FileName, "00102     Vestro\r\n00046     Ovo\r\n" + longLine + "\r\n");
+    HighscoreTable table(FileName);
+    table.LoadHighscores();
+    {
+        FileSizeLimit limit(300); // room for the lock file, not for the table
+        QCOMPARE(FailureText([&] { table.AddHighscore("Mira", 57); }), QStringLiteral("Stream-Schreibfehler"));
+    }
+    table.AddHighscore("Ada", 7);
+
+    QCOMPARE(ReadFileBytes(FileName), "00102     Vestro\r\n00057     Mira\r\n00046     Ovo\r\n00007     Ada\r\n" +
+                                          longLine + "\r\n");
+    QVERIFY(!table.HasUnsaved());
+}
+
+void HighscoreFailureTest::lockThatCannotBeMadeNamesScoreFile_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QString>("reason");
+
+    const QString lockPrefix = QStringLiteral("Sperrdatei %1/save/Highscores.dat.lock: ");
+    QTest::newRow("directory named like the lock") << int(LockIsDirectory) << lockPrefix + SystemReason(EISDIR);
+    QTest::newRow("named pipe named like the lock") << int(LockIsPipe) << lockPrefix + NotRegularFileReason();
+    QTest::newRow("working folder deleted") << int(FolderDeleted) << SystemReason(ENOENT);
+    QTest::newRow("no file may grow") << int(NoRoom) << SystemReason(EFBIG);
+}
+
+// Each box names the score file by its full path and says the real reason;
+// none of these is another copy of the game saving.
+void HighscoreFailureTest::lockThatCannotBeMadeNamesScoreFile()
+{
+    QFETCH(int, setup);
+    QFETCH(QString, reason);
+    const QString lock = FileName + ".lock";
+    const QString shownPath = dir_->filePath(FileName);
+    reason = reason.arg(dir_->path());
+    if (setup == LockIsDirectory)
+        QVERIFY(QDir().mkdir(lock));
+    if (setup == LockIsPipe)
+        QVERIFY(::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0);
+    HighscoreTable table(FileName, Defaults);
+    QString text;
+    if (setup == FolderDeleted) {
+        QVERIFY(QDir::setCurrent("save"));
+        QVERIFY(QDir(dir_->path()).rmdir("save"));
+        text = FailureText([&] { table.AddHighscore("Mira", 57); });
+        QDir::setCurrent(dir_->path());
+        QDir().mkdir("save");
+    } else if (setup == NoRoom) {
+        FileSizeLimit limit(0);
+        text = FailureText([&] { table.AddHighscore("Mira", 57); });
+    } else {
+        text = FailureText([&] { table.AddHighscore("Mira", 57); });
+    }
+
+    QCOMPARE(text, "Datei \"" + (setup == FolderDeleted ? dir_->filePath("save/save/Highscores.dat") : shownPath) +
+                       "\" kann nicht erstellt werden. " + reason);
+    QCOMPARE(table.Lines(), DefaultsWithMira);
+    QVERIFY(!table.WaitsForLock());
 }
 
 void HighscoreFailureTest::saveThatCannotCreateFails_data()

@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 The Brambleknot authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "failure.h"
+#include "mainwindowfixture.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+// What a player's folder may hold must not freeze the window: a huge line in
+// the score file, or another copy of the game stopped while it saves. A
+// watchdog on the UI thread notes the longest time the event loop stood
+// still; the limit is one a busy machine keeps, the figures are in
+// bench/stalls.
+class TestScoreFileStalls : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void hugeLineLoadsShowsAndSaves_data();
+    void hugeLineLoadsShowsAndSaves();
+    void saveAgainstStoppedLockHolderKeepsLine();
+
+private:
+    void Crash(MainWindowFixture& f, int elapsed);
+    QStringList reported_;
+    FailureReporter before_;
+};
+
+namespace {
+
+constexpr qint64 StallLimitMs = 1000;
+constexpr qint64 MB = 1024 * 1024;
+
+class Watchdog : public QObject {
+public:
+    Watchdog()
+    {
+        clock_.start();
+        ticks_.setTimerType(Qt::PreciseTimer);
+        connect(&ticks_, &QTimer::timeout, this, [this] { Tick(); });
+        ticks_.start(10);
+    }
+    qint64 Longest() const { return longest_; }
+
+private:
+    void Tick()
+    {
+        longest_ = std::max(longest_, clock_.elapsed() - last_);
+        last_ = clock_.elapsed();
+    }
+    QElapsedTimer clock_;
+    QTimer ticks_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+// Written in pieces: the test itself must not hold the whole line.
+void WriteTableWithHugeLine(qint64 size)
+{
+    QFile file(QStringLiteral("Highscores.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("00102     Vestro\r\n");
+    const QByteArray piece(MB, 'x');
+    for (qint64 left = size; left > 0; left -= piece.size())
+        file.write(piece.constData(), std::min<qint64>(left, piece.size()));
+    file.write("\r\n00046     Ovo\r\n");
+}
+
+// The huge line, a letter line, sorts to the top at a save.
+bool FileHoldsSavedTable(qint64 size, const QByteArray& tail)
+{
+    QFile file(QStringLiteral("Highscores.dat"));
+    if (!file.open(QIODevice::ReadOnly) || file.size() != size + 2 + tail.size())
+        return false;
+    for (qint64 left = size; left > 0;) {
+        const QByteArray piece = file.read(std::min<qint64>(left, MB));
+        if (piece.isEmpty() || piece.count('x') != piece.size())
+            return false;
+        left -= piece.size();
+    }
+    return file.readAll() == "\r\n" + tail;
+}
+
+long PeakMemoryBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+bool Sanitized()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
+}
+
+// Another copy of the game, stopped in the middle of its save (Ctrl+Z).
+class StoppedLockHolder {
+public:
+    StoppedLockHolder()
+    {
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            QLockFile lock(QStringLiteral("Highscores.dat.lock"));
+            lock.tryLock();
+            ::raise(SIGSTOP);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid_, &status, WUNTRACED);
+    }
+    ~StoppedLockHolder() { Kill(); }
+    void Kill()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+} // namespace
+
+void TestScoreFileStalls::init()
+{
+    reported_.clear();
+    before_ = SetFailureReporter([this](const QString& text) { reported_.append(text); });
+}
+
+void TestScoreFileStalls::cleanup()
+{
+    SetFailureReporter(before_);
+}
+
+void TestScoreFileStalls::Crash(MainWindowFixture& f, int elapsed)
+{
+    f.Button("BStart")->click();
+    Game::ForTests(f.form1->GameModel()).State().Elapsed = elapsed;
+    f.form1->GameModel().GameOver();
+    QTRY_VERIFY(f.form2->isActiveWindow());
+}
+
+// Smaller first: the peak memory of the process only grows.
+void TestScoreFileStalls::hugeLineLoadsShowsAndSaves_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("16 MB") << 16 * MB;
+    QTest::newRow("50 MB") << 50 * MB;
+}
+
+void TestScoreFileStalls::hugeLineLoadsShowsAndSaves()
+{
+    QFETCH(qint64, size);
+    Watchdog watchdog;
+    QTest::qWait(30);
+    MainWindowFixture f([size](const std::function<void()>& create) {
+        WriteTableWithHugeLine(size);
+        create();
+    });
+    QTRY_COMPARE(f.List()->count(), 3);
+    const QString shown = f.List()->item(1)->text();
+    QVERIFY2(shown.size() <= 200 && shown.endsWith(QChar(0x2026)) && shown.startsWith(QStringLiteral("xxxx")),
+             qPrintable(shown.left(300)));
+    QCOMPARE(f.form1->Highscores().Lines().at(1).size(), size);
+
+    Crash(f, 57);
+    QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
+    f.Button("BBSpeichern")->click();
+    QTest::qWait(30);
+
+    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
+    QVERIFY(FileHoldsSavedTable(size, "00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n"));
+    QVERIFY2(watchdog.Longest() < StallLimitMs, qPrintable(QString::number(watchdog.Longest())));
+    if (!Sanitized()) // the sanitizer's shadow memory is not the game's
+        QVERIFY2(PeakMemoryBytes() < 4 * size + 45 * MB, qPrintable(QString::number(PeakMemoryBytes() / MB)));
+}
+
+// The save does not wait for the stopped copy; the player is told, the line
+// stays in the table, and it is written as soon as the lock is free (here:
+// its holder dies, which frees it at once).
+void TestScoreFileStalls::saveAgainstStoppedLockHolderKeepsLine()
+{
+    MainWindowFixture f;
+    StoppedLockHolder holder;
+    Watchdog watchdog;
+    Crash(f, 57);
+    QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
+    f.Button("BBSpeichern")->click();
+    QTest::qWait(30);
+
+    QCOMPARE(reported_, QStringList{"Datei \"" + QDir::current().absoluteFilePath("Highscores.dat") +
+                                    "\" wird gerade von einem anderen Programm gespeichert. Dein Eintrag bleibt in "
+                                    "der Tabelle und wird gespeichert, sobald die Datei frei ist"});
+    QVERIFY2(watchdog.Longest() < StallLimitMs, qPrintable(QString::number(watchdog.Longest())));
+    QVERIFY(f.form1->Highscores().Lines().contains("00057     Ada"));
+    f.time.Advance(5000); // still held: the retries stay quiet
+    QCOMPARE(reported_.size(), 1);
+    QVERIFY(!QFile::exists(QStringLiteral("Highscores.dat")));
+
+    holder.Kill();
+    f.time.Advance(1000);
+    QFile file(QStringLiteral("Highscores.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n00024     Pendrix\r\n"));
+    QCOMPARE(reported_.size(), 1);
+    QVERIFY(!f.form1->Highscores().HasUnsaved());
+}
+
+QTEST_MAIN(TestScoreFileStalls)
+#include "tst_scorefilestalls.moc"
