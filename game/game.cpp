@@ -144,6 +144,15 @@ void Game::BBNeuClick()
         TickerOf(level.ticker).SetEnabled(false);
 }
 
+void Game::DrawPlacedMovers()
+{
+    for (MoverIndex index : {H1, H2, H3, H4}) {
+        const Mover& m = state_.Movers[index];
+        const int s = MoverShapes[index].Size;
+        field_.DrawBox(m.X, m.Y, m.X + s, m.Y + s, clGray, clGray);
+    }
+}
+
 void Game::EraseMover(MoverIndex index)
 {
     const Mover& m = state_.Movers[index];

@@ -76,6 +76,10 @@ public:
     // Window creation: the walls and the movers' places before the first game.
     void DrawWalls();
     void PlaceMovers();
+    // Draws H1 to H4 where they were placed, as their first steps (which have
+    // no direction yet) would: the window's first frame shows all four,
+    // whichever of their tickers comes first.
+    void DrawPlacedMovers();
 
     void BStartClick();
     void BBNeuClick();

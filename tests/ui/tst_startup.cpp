@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "colour.h"
 #include "failure.h"
 #include "program.h"
 #include "qttimesource.h"
@@ -23,6 +24,7 @@ class TestStartUp : public QObject {
 private slots:
     void boxesComeAfterTheFirstFrame_data();
     void boxesComeAfterTheFirstFrame();
+    void firstFrameShowsTheFourObstacles();
 };
 
 namespace {
@@ -56,6 +58,26 @@ protected:
 
 private:
     TForm1& form1_;
+};
+
+// Runs `painting` as a paint event reaches `widget`, before it paints.
+class FilterPaint : public QObject {
+public:
+    FilterPaint(QWidget& widget, std::function<void()> painting) : painting_(std::move(painting))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painting_();
+        return false;
+    }
+
+private:
+    std::function<void()> painting_;
 };
 
 } // namespace
@@ -127,6 +149,32 @@ void TestStartUp::boxesComeAfterTheFirstFrame()
         QCOMPARE(watcher->reports[0].first, MissingSong);
     if (reports > 1)
         QVERIFY2(watcher->reports[1].first.contains(QStringLiteral("Highscores.dat")), qPrintable(watcher->reports[1].first));
+}
+
+// The obstacles' tickers come at different times; the frame the player sees
+// first is painted from the raster as the window's creation left it.
+void TestStartUp::firstFrameShowsTheFourObstacles()
+{
+    QTemporaryDir folder;
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const FailureReporter before = SetFailureReporter([](const QString&) {});
+    QtTimeSource time;
+    Program program(time);
+    // The middle of H1 to H4 at their places before the first game.
+    const QList<QPoint> middles = {{520, 320}, {220, 320}, {110, 310}, {370, 310}};
+    QList<Colour> painted;
+    FilterPaint firstPaint(*program.Form1().findChild<QWidget*>(QStringLiteral("IH")), [&] {
+        if (painted.isEmpty())
+            for (const QPoint& middle : middles)
+                painted.append(program.Form1().GameModel().Field().PixelAt(middle.x(), middle.y()));
+    });
+    program.Show();
+    QVERIFY(QTest::qWaitFor([&] { return !painted.isEmpty(); }, 5000));
+    SetFailureReporter(before);
+    QDir::setCurrent(previousFolder);
+
+    QCOMPARE(painted, QList<Colour>(4, clGray));
 }
 
 QTEST_MAIN(TestStartUp)
