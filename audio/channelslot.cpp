@@ -29,6 +29,15 @@ bool ChannelSlot::Load(SDL_RWops* source)
     return chunk_ != nullptr;
 }
 
+// The length is known from the headers of most files; where it is not, the
+// file's size bounds it (two minutes of the richest MP3 take under 5 MB).
+bool ChannelSlot::Takes(const SoundProbe& probe) const
+{
+    constexpr double LongestSeconds = 120;
+    constexpr long long LargestBytes = 16 * 1024 * 1024;
+    return probe.bytes <= LargestBytes && probe.seconds.value_or(0) <= LongestSeconds;
+}
+
 void ChannelSlot::Unload()
 {
     if (!chunk_)

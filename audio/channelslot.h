@@ -10,13 +10,14 @@ struct Mix_Chunk;
 
 // A sound decoded whole into memory and played on a mixer channel of its
 // own, so that any number of them sound together. Meant for short sounds:
-// three minutes take about 32 MB.
+// three minutes take about 32 MB, so it takes none longer than two minutes.
 class ChannelSlot : public MixerSlot {
 public:
     explicit ChannelSlot(AudioDevice& device);
     ~ChannelSlot() override;
 
     bool Load(SDL_RWops* source) override;
+    bool Takes(const SoundProbe& probe) const override;
     void Unload() override;
     bool Start() override;
     void Hold() override;

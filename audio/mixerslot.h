@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "soundprobe.h"
+
 #include <SDL_rwops.h>
 
 #include <functional>
@@ -29,6 +31,9 @@ public:
     // Decodes or prepares the sound from `source` (taking it over, also on
     // failure) in place of the one before. False when it is no sound.
     virtual bool Load(SDL_RWops* source) = 0;
+    // Whether a sound of that kind and length is one for this slot; checked
+    // before Load, so that a refused one costs nothing.
+    virtual bool Takes(const SoundProbe&) const { return true; }
     // Halts and frees the loaded sound.
     virtual void Unload() = 0;
 

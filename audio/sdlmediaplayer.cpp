@@ -8,6 +8,8 @@
 #include "musicslot.h"
 #include "regularfile.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -33,6 +35,13 @@ QString FileErrorText(int error, const QString& fileName)
 QString NoSoundText(const QString& fileName)
 {
     return QStringLiteral("Die Datei „%1“ ist keine abspielbare Audiodatei").arg(fileName);
+}
+
+QString TooLongText(const QString& fileName)
+{
+    return QCoreApplication::translate("SdlMediaPlayer",
+                                       "Die Datei „%1“ ist für ein Geräusch zu lang (mehr als zwei Minuten)")
+        .arg(fileName);
 }
 
 // Only a regular file is opened: a named pipe would hold the game until some
@@ -171,9 +180,17 @@ void SdlMediaPlayer::Close()
     EndWaitingPlay();
 }
 
+// A file that holds no sound near its start, or a sound too long for the
+// slot, is refused before a decoder reads the whole of it.
 void SdlMediaPlayer::Load()
 {
-    if (!slot_->Load(OpenFile(fileName_)))
+    SDL_RWops* source = OpenFile(fileName_);
+    const SoundProbe probe = ProbeSound(source);
+    if (!probe.holdsAudio || !slot_->Takes(probe)) {
+        SDL_RWclose(source);
+        throw Failure(probe.holdsAudio ? TooLongText(fileName_) : NoSoundText(fileName_));
+    }
+    if (!slot_->Load(source))
         throw Failure(NoSoundText(fileName_));
     mode_ = Mode::Stopped;
 }

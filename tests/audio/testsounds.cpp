@@ -3,6 +3,7 @@
 
 #include "testsounds.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -15,6 +16,23 @@ QString TestSounds::Make(const QString& name, double seconds)
     if (!sox.waitForFinished() || sox.exitCode() != 0)
         return "sox cannot write MP3 (Debian: libsox-fmt-mp3): " + QString::fromLocal8Bit(sox.readAllStandardError());
     return {};
+}
+
+bool TestSounds::MakeRepeated(const QString& name, int seconds)
+{
+    const QString wave = Path(name + ".wav");
+    const QString second = Path(name + ".1s");
+    if (QProcess::execute("sox", {"-n", "-r", "8000", "-c", "1", "-b", "16", wave, "synth", "1", "sine", "440"}) != 0 ||
+        QProcess::execute("lame", {"--quiet", "-t", "-b", "8", wave, second}) != 0)
+        return false;
+    QFile in(second);
+    QFile out(Path(name));
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray frames = in.readAll();
+    for (int i = 0; i < seconds; ++i)
+        out.write(frames);
+    return true;
 }
 
 QString TestSounds::Path(const QString& name) const

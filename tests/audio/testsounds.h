@@ -13,6 +13,10 @@ public:
     // Makes `name` lasting `seconds`. Returns why not when sox cannot (not
     // installed, or without its MP3 support), else an empty text.
     QString Make(const QString& name, double seconds);
+    // Makes `name` lasting `seconds` in whole seconds, cheaply: one second
+    // at the lowest bit rate, its frames repeated, with no header that would
+    // tell the length. Returns false when lame is not there.
+    bool MakeRepeated(const QString& name, int seconds);
     QString Path(const QString& name) const;
     QString Folder() const;
 

@@ -41,6 +41,8 @@ private slots:
     void openFailureNamesTheReasonAndLeavesPlayerClosed_data();
     void openFailureNamesTheReasonAndLeavesPlayerClosed();
     void failedOpenHasClosedThePlayingFile();
+    void hugeFileAnswersAtOnce_data();
+    void hugeFileAnswersAtOnce();
     void unreadableFileIsRefused();
     void commandsNeedAnOpenPlayer_data();
     void commandsNeedAnOpenPlayer();
@@ -121,6 +123,10 @@ void TestMediaPlayer::initTestCase()
     QFile empty(Path("empty.mp3"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
+    QFile zeros(Path("zeros.mp3"));
+    QVERIFY(zeros.open(QIODevice::WriteOnly) && zeros.resize(1024LL * 1024 * 1024)); // sparse: no room taken
+    zeros.close();
+    sounds_.MakeRepeated("fifty-minutes.mp3", 3000);
     device_ = std::make_unique<AudioDevice>();
 }
 
@@ -197,6 +203,39 @@ void TestMediaPlayer::openFailureNamesTheReasonAndLeavesPlayerClosed()
 
     QCOMPARE(FailureText([&] { player->Open(); }), text.arg(Path(file)));
     QCOMPARE(FailureText([&] { player->Play(); }), NotOpen);
+}
+
+// What a decoder would read to its end (a gigabyte of zeros) or decode whole
+// (fifty minutes as a crash sound) is judged from its start: a box or a song
+// at once, never a window that stands still.
+void TestMediaPlayer::hugeFileAnswersAtOnce_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("musicText");
+    QTest::addColumn<QString>("soundText");
+    const QString noSound = QStringLiteral("Die Datei „%1“ ist keine abspielbare Audiodatei");
+    QTest::newRow("1 GB of zeros") << "zeros.mp3" << noSound << noSound;
+    QTest::newRow("50 minutes") << "fifty-minutes.mp3" << "(kein Fehler)"
+                                << "Die Datei „%1“ ist für ein Geräusch zu lang (mehr als zwei Minuten)";
+}
+
+void TestMediaPlayer::hugeFileAnswersAtOnce()
+{
+    QFETCH_GLOBAL(bool, music);
+    QFETCH(QString, file);
+    QFETCH(QString, musicText);
+    QFETCH(QString, soundText);
+    if (!QFile::exists(Path(file)))
+        QSKIP("lame could not make the long sound");
+    auto player = CreatePlayer();
+    player->SetFileName(Path(file));
+    QElapsedTimer clock;
+    clock.start();
+
+    const QString text = FailureText([&] { player->Open(); });
+
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(text, (music ? musicText : soundText).arg(Path(file)));
 }
 
 // Open closes the file before it tries the new one: the playing sound ends
