@@ -219,6 +219,15 @@ void RefuseUnwritableName(const QString& fileName)
 }
 } // namespace
 
+std::optional<FileStamp> StampOf(const QString& fileName)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileStamp{info.st_dev, info.st_ino, info.st_size,
+                     info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
 QString ShownPath(const QString& fileName)
 {
     if (QFileInfo(fileName).isAbsolute())

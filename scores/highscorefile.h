@@ -16,6 +16,19 @@
 // file exists but cannot be read, or is not a regular file.
 std::optional<QList<QByteArray>> ReadHighscoreFile(const QString& fileName);
 
+// What tells one version of the file from another: a save by another copy
+// of the game puts a new file in its place.
+struct FileStamp {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file as it is now, or nothing when there is no file.
+std::optional<FileStamp> StampOf(const QString& fileName);
+
 // Replaces the file with the table as a whole: the new text goes to a
 // temporary file next to it that is renamed over the old one only when it is
 // complete, so a failed save leaves the old file as it was. Throws Failure

@@ -11,9 +11,17 @@
 #include <vector>
 
 namespace {
+// Lines are compared by their first characters only, decoded once: a line
+// shorter than that is decided within them, also against a longer one, since
+// the comparison has not gone past the shorter line's end there. Only two
+// lines that are both longer are decoded whole, for each comparison: a huge
+// hand-written line would otherwise be decoded at twice its size.
+constexpr qsizetype HeadLength = 4096;
+
 struct CollatedLine {
-    QString text;
+    QString head;
     QByteArray line;
+    bool Cut() const { return line.size() > HeadLength; }
 };
 
 std::vector<CollatedLine> Decoded(const QList<QByteArray>& lines)
@@ -21,8 +29,15 @@ std::vector<CollatedLine> Decoded(const QList<QByteArray>& lines)
     std::vector<CollatedLine> decoded;
     decoded.reserve(lines.size());
     for (const QByteArray& line : lines)
-        decoded.push_back({FromAnsi(line), line});
+        decoded.push_back({FromAnsi(line.first(std::min(line.size(), HeadLength + 1))), line});
     return decoded;
+}
+
+int Compare(const QCollator& collator, const CollatedLine& a, const CollatedLine& b)
+{
+    if (a.Cut() && b.Cut())
+        return collator.compare(FromAnsi(a.line), FromAnsi(b.line));
+    return collator.compare(a.head, b.head);
 }
 } // namespace
 
@@ -32,7 +47,7 @@ QList<QByteArray> SortedDescending(const QList<QByteArray>& lines)
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<CollatedLine> scratch = Decoded(lines);
     std::sort(scratch.begin(), scratch.end(), [&collator](const CollatedLine& a, const CollatedLine& b) {
-        return collator.compare(a.text, b.text) < 0;
+        return Compare(collator, a, b) < 0;
     });
     QList<QByteArray> sorted;
     sorted.reserve(lines.size());

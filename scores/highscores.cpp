@@ -21,7 +21,7 @@ HighscoreTable::HighscoreTable(QString fileName, QList<QByteArray> lines)
 void HighscoreTable::LoadHighscores()
 {
     lines_.clear(); // stays empty when the reading fails
-    lines_ = ReadHighscoreFile(fileName_).value_or(DefaultHighscores());
+    lines_ = StoredLines().value_or(DefaultHighscores());
 }
 
 namespace {
@@ -53,7 +53,7 @@ bool HighscoreTable::SaveUnsaved()
     waitsForLock_ = !lock;
     if (!lock)
         return false;
-    const std::optional<QList<QByteArray>> stored = ReadHighscoreFile(fileName_);
+    const std::optional<QList<QByteArray>> stored = StoredLines();
     if (stored && stored->size() < 2) {
         lines_ = *stored;
         unsaved_.clear();
@@ -63,6 +63,22 @@ bool HighscoreTable::SaveUnsaved()
     if (stored)
         lines_ = SortedDescending(*stored + unsaved_);
     WriteHighscoreFile(fileName_, lines_);
+    stored_ = lines_;
+    stamp_ = StampOf(fileName_);
     unsaved_.clear();
     return true;
+}
+
+std::optional<QList<QByteArray>> HighscoreTable::StoredLines()
+{
+    const std::optional<FileStamp> stamp = StampOf(fileName_);
+    if (stamp && stamp == stamp_)
+        return stored_;
+    stamp_.reset();
+    std::optional<QList<QByteArray>> lines = ReadHighscoreFile(fileName_);
+    if (lines) {
+        stored_ = *lines;
+        stamp_ = stamp;
+    }
+    return lines;
 }

@@ -5,9 +5,13 @@
 
 #include "ansicodec.h" // FromAnsi for showing the lines, ToAnsi for names
 
+#include "highscorefile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // The lines a game starts with when there is no high-score file yet.
 QList<QByteArray> DefaultHighscores();
@@ -49,6 +53,8 @@ public:
     bool WaitsForLock() const { return waitsForLock_; }
 
 private:
+    std::optional<QList<QByteArray>> StoredLines();
+
     // The score field and the gap before the name: "00057     Ada".
     static constexpr char PadChar = ' ';
     static constexpr int PadCount = 5;
@@ -57,5 +63,9 @@ private:
     QString fileName_;
     QList<QByteArray> lines_;
     QList<QByteArray> unsaved_;
+    // The lines of the file as this copy last read or wrote it, and its
+    // stamp then: a save reads the file again only when it has changed.
+    QList<QByteArray> stored_;
+    std::optional<FileStamp> stamp_;
     bool waitsForLock_ = false;
 };

@@ -79,6 +79,13 @@ void HighscoreAddTest::ordersTable_data()
             << QByteArrayList{"00102     Vestro", "00046     Ovo", "00024     Pendrix", "00000     Nil"};
         row("empty name") << Defaults << "" << 12
             << QByteArrayList{"00102     Vestro", "00046     Ovo", "00024     Pendrix", "00012     "};
+        const QByteArray longName(5000, 'a');
+        row("long lines that differ only near their ends")
+            << QByteArrayList{"00042     " + longName + "c", "00010     Zed"} << QString::fromLatin1(longName + "b") << 42
+            << QByteArrayList{"00042     " + longName + "c", "00042     " + longName + "b", "00010     Zed"};
+        row("a short line against a long one with the same start")
+            << QByteArrayList{"00042     " + longName, "00010     Zed"} << QString::fromLatin1(longName.first(4086)) << 42
+            << QByteArrayList{"00042     " + longName, "00042     " + longName.first(4086), "00010     Zed"};
         row("six digits widen the field") << Defaults << "Ausdauer" << 123456
             << QByteArrayList{"123456     Ausdauer", "00102     Vestro", "00046     Ovo", "00024     Pendrix"};
     }
