@@ -7,6 +7,7 @@
 #include "highscoretext.h"
 #include "regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -25,12 +26,12 @@ constexpr int LockWaitMs = 2000;
 
 Failure OpenFailure(const QString& fileName, const QString& reason)
 {
-    return Failure(QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(AbsolutePath(fileName), reason));
+    return Failure(QCoreApplication::translate("HighscoreFile", "Datei %1 kann nicht geöffnet werden. %2").arg(AbsolutePath(fileName), reason));
 }
 
 Failure CreateFailure(const QString& fileName, const QString& reason)
 {
-    return Failure(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(AbsolutePath(fileName), reason));
+    return Failure(QCoreApplication::translate("HighscoreFile", "Datei \"%1\" kann nicht erstellt werden. %2").arg(AbsolutePath(fileName), reason));
 }
 
 // QSaveFile refuses these two as well, but with texts of its own that repeat
@@ -46,7 +47,7 @@ void RefuseUnwritableName(const QString& fileName)
 
 Failure WriteFailure()
 {
-    return Failure(QStringLiteral("Stream-Schreibfehler"));
+    return Failure(QCoreApplication::translate("HighscoreFile", "Stream-Schreibfehler"));
 }
 } // namespace
 
@@ -63,7 +64,7 @@ std::optional<QList<QByteArray>> ReadHighscoreFile(const QString& fileName)
             return std::nullopt;
         throw OpenFailure(fileName, qt_error_string(opened.error));
     case RegularFile::NotRegular:
-        throw OpenFailure(fileName, QStringLiteral("Keine reguläre Datei"));
+        throw OpenFailure(fileName, QCoreApplication::translate("HighscoreFile", "Keine reguläre Datei"));
     case RegularFile::Opened:
         break;
     }
@@ -85,11 +86,11 @@ std::unique_ptr<QLockFile> LockHighscoreFile(const QString& fileName)
         return lock;
     switch (lock->error()) {
     case QLockFile::LockFailedError:
-        throw CreateFailure(fileName, QStringLiteral("Ein anderes Programm speichert gerade in diese Datei"));
+        throw CreateFailure(fileName, QCoreApplication::translate("HighscoreFile", "Ein anderes Programm speichert gerade in diese Datei"));
     case QLockFile::PermissionError:
         throw CreateFailure(fileName, qt_error_string(EACCES));
     default:
-        throw CreateFailure(fileName, QStringLiteral("Die Sperrdatei %1.lock kann nicht angelegt werden")
+        throw CreateFailure(fileName, QCoreApplication::translate("HighscoreFile", "Die Sperrdatei %1.lock kann nicht angelegt werden")
                                           .arg(AbsolutePath(fileName)));
     }
 }

@@ -106,31 +106,31 @@ void Announce(QWidget* window, const QString& message)
 
 QString ArenaBeforeFirstGame()
 {
-    return QStringLiteral("Graue Hindernisse ziehen zwischen den grauen Wänden umher. "
-                          "Dein Quadrat erscheint, sobald das Spiel beginnt.");
+    return QCoreApplication::translate("Accessibility", "Graue Hindernisse ziehen zwischen den grauen Wänden umher. "
+                                                       "Dein Quadrat erscheint, sobald das Spiel beginnt.");
 }
 
 QString ArenaInPlay(const QString& level)
 {
-    return level + QStringLiteral(": dein grünes Quadrat und die grauen Hindernisse zwischen den grauen Wänden.");
+    return QCoreApplication::translate("Accessibility", "%1: dein grünes Quadrat und die grauen Hindernisse zwischen den grauen Wänden.").arg(level);
 }
 
 QString ArenaAfterCrash(const QString& level, const QString& score)
 {
-    return level + QStringLiteral(": Zusammenstoß, dein Quadrat ist rot. Score: ") + score + QLatin1Char('.');
+    return QCoreApplication::translate("Accessibility", "%1: Zusammenstoß, dein Quadrat ist rot. Score: %2.").arg(level, score);
 }
 
 QString CrashMessage(const QString& score)
 {
-    return QStringLiteral("Zusammenstoß! Score: ") + score;
+    return QCoreApplication::translate("Accessibility", "Zusammenstoß! Score: %1").arg(score);
 }
 
 QString SongMessage(const QString& title)
 {
-    return QStringLiteral("Song: ") + title;
+    return QCoreApplication::translate("Accessibility", "Song: %1").arg(title);
 }
 
 QString LoopMessage(bool on)
 {
-    return on ? QStringLiteral("Loop an") : QStringLiteral("Loop aus");
+    return on ? QCoreApplication::translate("Accessibility", "Loop an") : QCoreApplication::translate("Accessibility", "Loop aus");
 }
