@@ -8,8 +8,6 @@
 #include "musicslot.h"
 #include "regularfile.h"
 
-#include <QCoreApplication>
-
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -18,12 +16,12 @@ namespace {
 // Looked up when a failure happens, in the language the program chose.
 QString NotOpenText()
 {
-    return QCoreApplication::translate("SdlMediaPlayer", "Kein MCI-Gerät geöffnet");
+    return SdlMediaPlayer::tr("Kein MCI-Gerät geöffnet");
 }
 
 QString UnknownErrorText()
 {
-    return QCoreApplication::translate("SdlMediaPlayer", "Unbekannter Fehler-Code");
+    return SdlMediaPlayer::tr("Unbekannter Fehler-Code");
 }
 
 QString FileErrorText(int error, const QString& fileName)
@@ -31,10 +29,10 @@ QString FileErrorText(int error, const QString& fileName)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return QCoreApplication::translate("SdlMediaPlayer", "Die Datei „%1“ wurde nicht gefunden").arg(fileName);
+        return SdlMediaPlayer::tr("Die Datei „%1“ wurde nicht gefunden").arg(fileName);
     case EACCES:
     case EPERM:
-        return QCoreApplication::translate("SdlMediaPlayer", "Keine Berechtigung, die Datei „%1“ zu lesen").arg(fileName);
+        return SdlMediaPlayer::tr("Keine Berechtigung, die Datei „%1“ zu lesen").arg(fileName);
     default:
         return UnknownErrorText();
     }
@@ -42,7 +40,7 @@ QString FileErrorText(int error, const QString& fileName)
 
 QString NoSoundText(const QString& fileName)
 {
-    return QCoreApplication::translate("SdlMediaPlayer", "Die Datei „%1“ ist keine abspielbare Audiodatei").arg(fileName);
+    return SdlMediaPlayer::tr("Die Datei „%1“ ist keine abspielbare Audiodatei").arg(fileName);
 }
 
 // Only a regular file is opened: a named pipe would hold the game until some
@@ -57,7 +55,8 @@ SDL_RWops* OpenFile(const QString& fileName)
     case RegularFile::Directory:
         throw Failure(NoSoundText(fileName));
     case RegularFile::NotRegular:
-        throw Failure(QCoreApplication::translate("SdlMediaPlayer", "Die Datei „%1“ ist keine reguläre Datei und kann nicht gelesen werden").arg(fileName));
+        throw Failure(
+            SdlMediaPlayer::tr("Die Datei „%1“ ist keine reguläre Datei und kann nicht gelesen werden").arg(fileName));
     case RegularFile::Opened:
         break;
     }

@@ -15,6 +15,11 @@ namespace {
 const char* const RoleMark = "bkAccessibleRole";
 const char* const CheckedMark = "bkAccessibleChecked";
 
+// The context of the descriptions and announcements in the translations.
+struct Accessibility {
+    Q_DECLARE_TR_FUNCTIONS(Accessibility)
+};
+
 class ToggleLabel : public QAccessibleWidget {
 public:
     explicit ToggleLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::CheckBox) {}
@@ -106,31 +111,32 @@ void Announce(QWidget* window, const QString& message)
 
 QString ArenaBeforeFirstGame()
 {
-    return QCoreApplication::translate("Accessibility", "Graue Hindernisse ziehen zwischen den grauen Wänden umher. "
-                                                       "Dein Quadrat erscheint, sobald das Spiel beginnt.");
+    return Accessibility::tr("Graue Hindernisse ziehen zwischen den grauen Wänden umher. "
+                             "Dein Quadrat erscheint, sobald das Spiel beginnt.");
 }
 
 QString ArenaInPlay(const QString& level)
 {
-    return QCoreApplication::translate("Accessibility", "%1: dein grünes Quadrat und die grauen Hindernisse zwischen den grauen Wänden.").arg(level);
+    return Accessibility::tr("%1: dein grünes Quadrat und die grauen Hindernisse zwischen den grauen Wänden.")
+        .arg(level);
 }
 
 QString ArenaAfterCrash(const QString& level, const QString& score)
 {
-    return QCoreApplication::translate("Accessibility", "%1: Zusammenstoß, dein Quadrat ist rot. Score: %2.").arg(level, score);
+    return Accessibility::tr("%1: Zusammenstoß, dein Quadrat ist rot. Score: %2.").arg(level, score);
 }
 
 QString CrashMessage(const QString& score)
 {
-    return QCoreApplication::translate("Accessibility", "Zusammenstoß! Score: %1").arg(score);
+    return Accessibility::tr("Zusammenstoß! Score: %1").arg(score);
 }
 
 QString SongMessage(const QString& title)
 {
-    return QCoreApplication::translate("Accessibility", "Song: %1").arg(title);
+    return Accessibility::tr("Song: %1").arg(title);
 }
 
 QString LoopMessage(bool on)
 {
-    return on ? QCoreApplication::translate("Accessibility", "Loop an") : QCoreApplication::translate("Accessibility", "Loop aus");
+    return on ? Accessibility::tr("Loop an") : Accessibility::tr("Loop aus");
 }
