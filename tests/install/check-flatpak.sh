@@ -15,7 +15,8 @@ command -v flatpak-builder >/dev/null || fail "flatpak-builder not found; instal
 manifest="$BK_SOURCE_DIR/packaging/flatpak/$BK_APP_ID.yml"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-flatpak-builder --show-manifest "$manifest" >"$tmp/manifest" 2>"$tmp/log" \
+# It leaves its state folder, .flatpak-builder, where it runs.
+(cd "$tmp" && flatpak-builder --show-manifest "$manifest") >"$tmp/manifest" 2>"$tmp/log" \
   || fail "flatpak-builder cannot read the manifest: $(cat "$tmp/log")"
 
 # The parsed manifest, one "key" : value per line.
