@@ -19,24 +19,24 @@
 #include <unistd.h>
 
 namespace {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("HighscoreFile", text);
-}
+// The context of the failure texts in the translations.
+struct HighscoreFile {
+    Q_DECLARE_TR_FUNCTIONS(HighscoreFile)
+};
 
 Failure OpenFailure(const QString& fileName, const QString& reason)
 {
-    return Failure(Tr("Datei %1 kann nicht geöffnet werden. %2").arg(ShownPath(fileName), reason));
+    return Failure(HighscoreFile::tr("Datei %1 kann nicht geöffnet werden. %2").arg(ShownPath(fileName), reason));
 }
 
 Failure CreateFailure(const QString& fileName, const QString& reason)
 {
-    return Failure(Tr("Datei \"%1\" kann nicht erstellt werden. %2").arg(ShownPath(fileName), reason));
+    return Failure(HighscoreFile::tr("Datei \"%1\" kann nicht erstellt werden. %2").arg(ShownPath(fileName), reason));
 }
 
 Failure WriteFailure()
 {
-    return Failure(QStringLiteral("Stream-Schreibfehler"));
+    return Failure(HighscoreFile::tr("Stream-Schreibfehler"));
 }
 
 QString LockFileName(const QString& fileName)
@@ -85,7 +85,7 @@ Failure LockFailure(const QString& fileName, int error)
     if (error != EISDIR && error != NotAFile)
         return CreateFailure(fileName, SystemReason(error));
     const QString reason = error == EISDIR ? SystemReason(error) : NotRegularFileReason();
-    return CreateFailure(fileName, Tr("Sperrdatei %1: %2").arg(ShownPath(LockFileName(fileName)), reason));
+    return CreateFailure(fileName, HighscoreFile::tr("Sperrdatei %1: %2").arg(ShownPath(LockFileName(fileName)), reason));
 }
 
 // Reads of a regular file never wait for a writer. The text grows in
@@ -240,7 +240,7 @@ QString ShownPath(const QString& fileName)
 
 Failure BusyFailure(const QString& fileName)
 {
-    return Failure(Tr("Datei \"%1\" wird gerade von einem anderen Programm gespeichert. Dein Eintrag bleibt in der "
+    return Failure(HighscoreFile::tr("Datei \"%1\" wird gerade von einem anderen Programm gespeichert. Dein Eintrag bleibt in der "
                       "Tabelle und wird gespeichert, sobald die Datei frei ist")
                        .arg(ShownPath(fileName)));
 }
