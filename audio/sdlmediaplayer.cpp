@@ -8,8 +8,6 @@
 #include "musicslot.h"
 #include "regularfile.h"
 
-#include <QCoreApplication>
-
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -47,9 +45,7 @@ QString NoSoundText(const QString& fileName)
 
 QString TooLongText(const QString& fileName)
 {
-    return QCoreApplication::translate("SdlMediaPlayer",
-                                       "Die Datei „%1“ ist für ein Geräusch zu lang (mehr als zwei Minuten)")
-        .arg(fileName);
+    return SdlMediaPlayer::tr("Die Datei „%1“ ist für ein Geräusch zu lang (mehr als zwei Minuten)").arg(fileName);
 }
 
 // Only a regular file is opened: a named pipe would hold the game until some

@@ -5,6 +5,8 @@
 
 #include "ansicodec.h"
 
+#include <cstring>
+
 namespace {
 // The data ends at the first NUL.
 QByteArrayView DataBeforeNul(const QByteArray& text)
@@ -13,28 +15,23 @@ QByteArrayView DataBeforeNul(const QByteArray& text)
     return QByteArrayView(text).first(nul < 0 ? text.size() : nul);
 }
 
-bool IsLineEnd(char c)
-{
-    return c == '\r' || c == '\n';
-}
-
 // Far more than the list's width shows in any font.
 constexpr qsizetype ShownLength = 200;
 } // namespace
 
+// The data holds no NUL before its end, so the C library's own search (fast
+// also on a line of many megabytes) stops at the next line end or there.
 QList<QByteArray> ParseHighscoreLines(const QByteArray& text)
 {
     const QByteArrayView data = DataBeforeNul(text);
     QList<QByteArray> lines;
     qsizetype start = 0;
     while (start < data.size()) {
-        qsizetype end = start;
-        while (end < data.size() && !IsLineEnd(data[end]))
-            ++end;
+        const qsizetype end = start + static_cast<qsizetype>(std::strcspn(data.data() + start, "\r\n"));
         lines.append(data.sliced(start, end - start).toByteArray());
-        if (end < data.size() && data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n')
-            ++end;
         start = end + 1;
+        if (end + 1 < data.size() && data[end] == '\r' && data[end + 1] == '\n')
+            ++start;
     }
     return lines;
 }

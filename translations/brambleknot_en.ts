@@ -85,16 +85,12 @@
         <translation>Stream write error</translation>
     </message>
     <message>
-        <source>Keine reguläre Datei</source>
-        <translation>Not a regular file</translation>
+        <source>Sperrdatei %1: %2</source>
+        <translation>Lock file %1: %2</translation>
     </message>
     <message>
-        <source>Ein anderes Programm speichert gerade in diese Datei</source>
-        <translation>Another program is saving to this file right now</translation>
-    </message>
-    <message>
-        <source>Die Sperrdatei %1.lock kann nicht angelegt werden</source>
-        <translation>The lock file %1.lock cannot be created</translation>
+        <source>Datei &quot;%1&quot; wird gerade von einem anderen Programm gespeichert. Dein Eintrag bleibt in der Tabelle und wird gespeichert, sobald die Datei frei ist</source>
+        <translation>Another program is saving to the file &quot;%1&quot; right now. Your entry stays in the table and is saved as soon as the file is free</translation>
     </message>
 </context>
 <context>
@@ -143,6 +139,97 @@
     <message>
         <source>Die Datei „%1“ ist keine reguläre Datei und kann nicht gelesen werden</source>
         <translation>The file “%1” is not a regular file and cannot be read</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist für ein Geräusch zu lang (mehr als zwei Minuten)</source>
+        <translation>The file “%1” is too long for a sound (more than two minutes)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>Datei oder Ordner nicht gefunden</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Vorgang nicht erlaubt</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Ist ein Ordner</source>
+        <translation>Is a folder</translation>
+    </message>
+    <message>
+        <source>Kein Platz mehr auf dem Datenträger</source>
+        <translation>No space left on the device</translation>
+    </message>
+    <message>
+        <source>Speicherkontingent erschöpft</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Datei zu groß</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Schreibgeschütztes Dateisystem</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Zu viele Verknüpfungen</source>
+        <translation>Too many links</translation>
+    </message>
+    <message>
+        <source>Zu viele Ebenen symbolischer Verknüpfungen</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Dateiname zu lang</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Gerät oder Datei belegt</source>
+        <translation>Device or file busy</translation>
+    </message>
+    <message>
+        <source>Datei wird gerade ausgeführt</source>
+        <translation>File is being run</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler</source>
+        <translation>Input or output error</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien im System</source>
+        <translation>Too many open files in the system</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Veraltete Dateiverbindung im Netzwerk</source>
+        <translation>Stale network file handle</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1 (%2)</source>
+        <translation>System error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Keine reguläre Datei</source>
+        <translation>Not a regular file</translation>
     </message>
 </context>
 <context>

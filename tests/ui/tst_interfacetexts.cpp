@@ -349,7 +349,14 @@ void TestInterfaceTexts::failureTexts_data()
         WriteHighscoreFile(folder + QStringLiteral("/Highscores.dat"), {});
     });
     QTest::newRow("lock in a missing folder") << std::function([](const QString& folder) {
-        LockHighscoreFile(folder + QStringLiteral("/fehlt/Highscores.dat"));
+        TryLockHighscoreFile(folder + QStringLiteral("/fehlt/Highscores.dat"));
+    });
+    QTest::newRow("lock that is a folder") << std::function([](const QString& folder) {
+        QDir(folder).mkdir(QStringLiteral("Highscores.dat.lock"));
+        TryLockHighscoreFile(folder + QStringLiteral("/Highscores.dat"));
+    });
+    QTest::newRow("another copy saving") << std::function([](const QString& folder) {
+        throw BusyFailure(folder + QStringLiteral("/Highscores.dat"));
     });
     QTest::newRow("timer without an interval") << std::function([](const QString&) {
         QtTimeSource time;
