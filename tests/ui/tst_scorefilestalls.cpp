@@ -192,7 +192,9 @@ void TestScoreFileStalls::hugeLineLoadsShowsAndSaves()
 
     QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
     QVERIFY(FileHoldsSavedTable(size, "00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n"));
-    QVERIFY2(watchdog.Longest() < stallLimitMs, qPrintable(QString::number(watchdog.Longest())));
+    // The sanitizer's build runs without optimisation, at a third of the pace.
+    const qint64 limit = Sanitized() ? 3 * stallLimitMs : stallLimitMs;
+    QVERIFY2(watchdog.Longest() < limit, qPrintable(QString::number(watchdog.Longest())));
     if (!Sanitized()) // the sanitizer's shadow memory is not the game's
         QVERIFY2(PeakMemoryBytes() < 4 * size + 45 * MB, qPrintable(QString::number(PeakMemoryBytes() / MB)));
 }
