@@ -46,6 +46,17 @@ bool OpenMixer(int samplesPerBuffer)
     return Mix_OpenAudioDevice(Frequency, MIX_DEFAULT_FORMAT, Channels, samplesPerBuffer, nullptr, 0) == 0;
 }
 
+// With SDL's reason, as the last failing call left it.
+Failure OutputFailure()
+{
+    return Failure(QStringLiteral("Die Tonausgabe kann nicht geöffnet werden: %1").arg(QString::fromUtf8(SDL_GetError())));
+}
+
+void WarnOfSilence()
+{
+    qWarning("Keine Tonausgabe (%s), das Spiel läuft ohne Ton", SDL_GetError());
+}
+
 void CloseEverything(bool open, bool driver)
 {
     if (open)
@@ -92,10 +103,9 @@ void AudioDevice::InitDriver()
     QuietenAlsa();
     NameTheStream();
     if (!InitAudio(nullptr)) {
-        qWarning("Keine Tonausgabe (%s), das Spiel läuft ohne Ton", SDL_GetError());
+        WarnOfSilence();
         if (!InitAudio("dummy"))
-            throw Failure(QStringLiteral("Die Tonausgabe kann nicht geöffnet werden: %1")
-                              .arg(QString::fromUtf8(SDL_GetError())));
+            throw OutputFailure();
     }
     driverReady_ = true;
 }
@@ -125,8 +135,7 @@ void AudioDevice::Wake()
         return;
     InitDriver();
     if (!OpenOutput())
-        throw Failure(QStringLiteral("Die Tonausgabe kann nicht geöffnet werden: %1")
-                          .arg(QString::fromUtf8(SDL_GetError())));
+        throw OutputFailure();
     awake_ = true;
     decodersReady_ = true;
     SetUpMixer();
@@ -139,7 +148,7 @@ bool AudioDevice::OpenOutput()
         return true;
     if (SDL_GetCurrentAudioDriver() == QByteArrayLiteral("dummy"))
         return false;
-    qWarning("Keine Tonausgabe (%s), das Spiel läuft ohne Ton", SDL_GetError());
+    WarnOfSilence();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return InitAudio("dummy") && OpenMixer(SamplesPerBuffer);
 }
