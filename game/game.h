@@ -61,13 +61,18 @@ public:
     const Ticker& TickerAt(TickerId id) const { return *tickers_[id]; }
 
     // Write access for tests and benchmarks, which set up scenes that play
-    // would take long to reach. The window has none.
+    // would take long to reach and run the tickers' handlers by hand. The
+    // window has none.
     class ForTests {
     public:
         explicit ForTests(Game& game) : game_(game) {}
         GameState& State() const { return game_.state_; }
         Playfield& Field() const { return game_.field_; }
         Ticker& TickerAt(TickerId id) const { return *game_.tickers_[id]; }
+        // One tick of the ticker's handler, whether the ticker runs or not.
+        void Tick(TickerId id) const { TickerTable[id].handler(game_); }
+        // One step of a mover, a chaser without its steering.
+        void StepMover(MoverIndex index) const { game_.MoverTimer(index); }
 
     private:
         Game& game_;
@@ -79,25 +84,26 @@ public:
 
     void BStartClick();
     void BBNeuClick();
-    void TZeitTimer();
     void GameOver();
 
     // Arrow keys by their KeyCode; other keys change nothing.
     void ArrowKeyDown(int key);
     void ArrowKeyUp(int key);
 
+    static std::uint32_t ClockSeed();
+
+private:
+    // The tickers' handlers, reached through TickerTable.
     void TLiTimer();
     void TObTimer();
     void TReTimer();
     void TUnTimer();
+    void TZeitTimer();
     void TRiTimer();
     void MoverTimer(MoverIndex index);
     void THV1Timer();
     void THV2Timer();
 
-    static std::uint32_t ClockSeed();
-
-private:
     Ticker& TickerOf(TickerId id) { return *tickers_[id]; }
     Ticker* ArrowTicker(int key);
     void PlayerStep(int dx, int dy);

@@ -252,7 +252,7 @@ void TestGameFlow::clockLabel()
     Match m;
     m.StartAlone();
     for (int tick = 0; tick < seconds; ++tick)
-        m.game.TZeitTimer();
+        Game::ForTests(m.game).Tick(Game::TZeit);
     QCOMPARE(m.screen.clock, label);
     QCOMPARE(m.State().Elapsed, seconds);
     QCOMPARE(m.State().ClockMin * 60 + m.State().ClockSec, seconds);
