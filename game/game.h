@@ -32,15 +32,15 @@ public:
         TUn,   // unten: the square steps down
         TRe,   // rechts: the square steps right
         TZeit, // Zeit: the clock, one second of score per tick
-        TH1,   // Hindernis 1: obstacle H1 takes a step
-        TH2,   // Hindernis 2: obstacle H2 takes a step
+        TH1,   // Hindernis 1: mover H1 takes a step
+        TH2,   // Hindernis 2: mover H2 takes a step
         TRi,   // Richtung: H1 to H5 take new random directions
-        TH3,   // Hindernis 3: obstacle H3 takes a step
+        TH3,   // Hindernis 3: mover H3 takes a step
         THV1,  // Hindernis-Verfolger 1: the chaser HV1 steers and steps
         THV2,  // Hindernis-Verfolger 2: the chaser HV2 steers and steps
-        TH4,   // Hindernis 4: obstacle H4 takes a step
-        TH5,   // Hindernis 5: obstacle H5 takes a step
-        TH6,   // Hindernis 6: obstacle H6 takes a step
+        TH4,   // Hindernis 4: mover H4 takes a step
+        TH5,   // Hindernis 5: mover H5 takes a step
+        TH6,   // Hindernis 6: mover H6 takes a step
         TickerCount
     };
 

@@ -220,7 +220,7 @@ void TestMovers::crashScanFindsTheDiagonalPixel_data()
     }
 }
 
-// The square's top-left pixel touches the obstacle's bottom-right corner only
+// The square's top-left pixel touches the mover's bottom-right corner only
 // diagonally; that pixel still lies on the leading line down and right.
 void TestMovers::crashScanFindsTheDiagonalPixel()
 {
@@ -240,7 +240,7 @@ void TestMovers::crashScanFindsTheDiagonalPixel()
 }
 
 // The first black pixel ends the game and whitens the outline, so the other
-// nineteen on the line call nothing more; the obstacle then moves over the
+// nineteen on the line call nothing more; the mover then moves over the
 // edge of the red square, and with every ticker off nothing changes after.
 void TestMovers::crashingMoverFinishesItsStepOverTheSquare()
 {
