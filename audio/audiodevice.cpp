@@ -49,7 +49,8 @@ bool OpenMixer(int samplesPerBuffer)
 // With SDL's reason, as the last failing call left it.
 Failure OutputFailure()
 {
-    return Failure(QStringLiteral("Die Tonausgabe kann nicht geöffnet werden: %1").arg(QString::fromUtf8(SDL_GetError())));
+    return Failure(
+        AudioDevice::tr("Die Tonausgabe kann nicht geöffnet werden: %1").arg(QString::fromUtf8(SDL_GetError())));
 }
 
 void WarnOfSilence()

@@ -6,6 +6,7 @@
 #include "mediaplayer.h"
 #include "mixerslot.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <memory>
@@ -19,6 +20,8 @@ class AudioDevice;
 // the game the sound module's SoundSystem holds the device, in the tests and
 // tools the caller does. Every player must be gone before the device.
 class SdlMediaPlayer : public MediaPlayer {
+    Q_DECLARE_TR_FUNCTIONS(SdlMediaPlayer)
+
 public:
     explicit SdlMediaPlayer(std::unique_ptr<MixerSlot> slot);
     ~SdlMediaPlayer() override;
