@@ -4,6 +4,7 @@
 #include "audiodevice.h"
 #include "channelslot.h"
 #include "failure.h"
+#include "failurerecorder.h"
 #include "musicslot.h"
 #include "sdlmediaplayer.h"
 #include "testsounds.h"
@@ -389,14 +390,12 @@ void TestMediaPlayer::notifyFlagDecidesForTheNextCommandOnly()
 
 void TestMediaPlayer::failureInHandlerReachesTheErrorBox()
 {
-    QString reported;
-    const FailureReporter before = SetFailureReporter([&](const QString& text) { reported = text; });
+    const FailureRecorder failures;
     auto player = OpenPlayer("short.mp3");
     player->SetOnNotify([] { throw Failure("Fehler im Handler"); });
     player->Play();
-    QVERIFY(QTest::qWaitFor([&] { return !reported.isEmpty(); }, 2000));
-    SetFailureReporter(before);
-    QCOMPARE(reported, QStringLiteral("Fehler im Handler"));
+    QVERIFY(QTest::qWaitFor([&] { return !failures.Reports().isEmpty(); }, 2000));
+    QCOMPARE(failures.Reports(), QStringList{QStringLiteral("Fehler im Handler")});
 }
 
 void TestMediaPlayer::destroyingPlayingPlayerSendsNothingMore()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "failure.h"
+#include "failurerecorder.h"
 #include "ticker.h"
 #include "virtualtime.h"
 #include "waitms.h"
@@ -145,8 +146,7 @@ void TestTime::waitMsDrainsAtLeastOnce()
 
 void TestTime::runReportingFailuresReportsAFailureAndGoesOn()
 {
-    QStringList reported;
-    const FailureReporter before = SetFailureReporter([&](const QString& text) { reported.append(text); });
+    const FailureRecorder failures;
     int stepsDone = 0;
     RunReportingFailures([&] {
         ++stepsDone;
@@ -154,8 +154,7 @@ void TestTime::runReportingFailuresReportsAFailureAndGoesOn()
         ++stepsDone; // never reached
     });
     RunReportingFailures([&] { ++stepsDone; });
-    SetFailureReporter(before);
-    QCOMPARE(reported, QStringList{QStringLiteral("Stream-Schreibfehler")});
+    QCOMPARE(failures.Reports(), QStringList{QStringLiteral("Stream-Schreibfehler")});
     QCOMPARE(stepsDone, 2);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "failure.h"
+#include "failurerecorder.h"
 #include "program.h"
 #include "qttimesource.h"
 #include "unprivilegeduser.h"
@@ -99,7 +99,7 @@ void TestStartUp::boxesComeAfterTheFirstFrame()
     QtTimeSource time;
     std::unique_ptr<Watcher> watcher;
     bool glyphsAfterStartUp = false;
-    const FailureReporter before = SetFailureReporter([&](const QString& text) { watcher->Report(text); });
+    const FailureRecorder failures([&](const QString& text) { watcher->Report(text); });
     {
         std::optional<UnprivilegedUser> nobody;
         if (unreadableScores && !nobody.emplace().Active())
@@ -113,7 +113,6 @@ void TestStartUp::boxesComeAfterTheFirstFrame()
         glyphsAfterStartUp = !program.Form1().findChild<QPushButton*>(QStringLiteral("BBNeu"))->icon().isNull() &&
                              !program.Form1().findChild<QPushButton*>(QStringLiteral("BBAbbruch"))->icon().isNull();
     }
-    SetFailureReporter(before);
     QDir::setCurrent(previousFolder);
 
     QCOMPARE(watcher->firstFrame, firstFrame);
