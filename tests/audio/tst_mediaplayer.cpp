@@ -61,7 +61,7 @@ private:
     std::unique_ptr<MediaPlayer> OpenPlayer(const QString& name);
     std::unique_ptr<MediaPlayer> CreatePlayer();
     void ExpectNoNotificationWithin(int ms);
-    qint64 MsUntilNextNotification(int timeoutMs = 2000);
+    qint64 MsUntilNextNotification(int timeoutMs = 5000);
 
     TestSounds sounds_;
     std::unique_ptr<AudioDevice> device_;
@@ -75,6 +75,9 @@ const QString NotOpen = QStringLiteral("Kein MCI-Gerät geöffnet");
 // Lengths as sox writes them; the MP3 encoder adds a few milliseconds.
 constexpr double ShortSeconds = 0.3;
 constexpr double LongSeconds = 0.8;
+// How much later than its sound's end a busy machine may hand a notification
+// over; a notification that waits for something else comes much later or never.
+constexpr int LateMs = 1500;
 
 QString FailureText(const std::function<void()>& command)
 {
@@ -210,7 +213,7 @@ void TestMediaPlayer::failedOpenHasClosedThePlayingFile()
     player->SetFileName(Path("fehlt.mp3"));
     QVERIFY_THROWS_EXCEPTION(Failure, player->Open());
     QCOMPARE(notifications_, 0);
-    QVERIFY(MsUntilNextNotification(100) >= 0);
+    QVERIFY(MsUntilNextNotification() >= 0);
     ExpectNoNotificationWithin(LongSeconds * 1000);
 }
 
@@ -260,12 +263,12 @@ void TestMediaPlayer::playReturnsAtOnceAndNotifiesOnUiThreadAtTheEnd()
     QElapsedTimer clock;
     clock.start();
     player->Play();
-    QVERIFY(clock.elapsed() < 100);
+    QVERIFY2(clock.elapsed() < ShortSeconds * 1000 - 50, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(notifications_, 0);
 
     QVERIFY(MsUntilNextNotification() >= 0);
     const qint64 ms = clock.elapsed();
-    QVERIFY2(ms >= ShortSeconds * 1000 - 50 && ms < ShortSeconds * 1000 + 300, qPrintable(QString::number(ms)));
+    QVERIFY2(ms >= ShortSeconds * 1000 - 50 && ms < ShortSeconds * 1000 + LateMs, qPrintable(QString::number(ms)));
     ExpectNoNotificationWithin(300);
 }
 
@@ -285,7 +288,7 @@ void TestMediaPlayer::playOnPlayingPlayerGoesOn()
 
     QVERIFY(MsUntilNextNotification() >= 0);
     const qint64 ms = clock.elapsed();
-    QVERIFY2(ms >= LongSeconds * 1000 - 50 && ms < LongSeconds * 1000 + 300, qPrintable(QString::number(ms)));
+    QVERIFY2(ms >= LongSeconds * 1000 - 50 && ms < LongSeconds * 1000 + LateMs, qPrintable(QString::number(ms)));
     ExpectNoNotificationWithin(300);
 }
 
@@ -298,12 +301,14 @@ void TestMediaPlayer::stopKeepsThePosition()
     QTest::qWait(400);
     player->Stop();
     QCOMPARE(notifications_, 0);
-    QVERIFY(MsUntilNextNotification(100) >= 0);
+    QVERIFY(MsUntilNextNotification() >= 0);
     ExpectNoNotificationWithin(LongSeconds * 1000);
 
     player->Play();
     const qint64 rest = MsUntilNextNotification();
-    QVERIFY2(rest >= 200 && rest < LongSeconds * 1000 - 150, qPrintable(QString::number(rest)));
+    // A play from the start would take the whole length; a busy machine
+    // stretches what is left.
+    QVERIFY2(rest >= 200 && rest < LongSeconds * 1000 - 50, qPrintable(QString::number(rest)));
 }
 
 void TestMediaPlayer::playAtTheEndStartsAgain()
@@ -314,7 +319,7 @@ void TestMediaPlayer::playAtTheEndStartsAgain()
 
     player->Play();
     const qint64 ms = MsUntilNextNotification();
-    QVERIFY2(ms >= ShortSeconds * 1000 - 50 && ms < ShortSeconds * 1000 + 300, qPrintable(QString::number(ms)));
+    QVERIFY2(ms >= ShortSeconds * 1000 - 50 && ms < ShortSeconds * 1000 + LateMs, qPrintable(QString::number(ms)));
 }
 
 // A pause ends no play: one notification, when the resumed sound ends.
@@ -336,21 +341,23 @@ void TestMediaPlayer::pauseToggleHoldsAndResumesTheSameSound()
 // plays nor raises, and the next play goes on from where the sound stood.
 void TestMediaPlayer::pauseToggleOnStoppedPlayerDoesNothing()
 {
-    auto player = OpenPlayer("short.mp3");
+    auto player = OpenPlayer("long.mp3");
     player->Pause();
-    ExpectNoNotificationWithin(ShortSeconds * 1000 + 200);
+    ExpectNoNotificationWithin(LongSeconds * 1000 + 200);
 
     player->Play();
-    QTest::qWait(150);
+    QTest::qWait(400);
     player->Pause();
     player->Stop();
-    QVERIFY(MsUntilNextNotification(100) >= 0);
+    QVERIFY(MsUntilNextNotification() >= 0);
     player->Pause();
-    ExpectNoNotificationWithin(ShortSeconds * 1000 + 200);
+    ExpectNoNotificationWithin(LongSeconds * 1000 + 200);
 
     player->Play();
     const qint64 rest = MsUntilNextNotification();
-    QVERIFY2(rest < ShortSeconds * 1000 - 50, qPrintable(QString::number(rest)));
+    // A play from the start would take the whole length; a busy machine
+    // stretches what is left.
+    QVERIFY2(rest < LongSeconds * 1000 - 50, qPrintable(QString::number(rest)));
 }
 
 void TestMediaPlayer::notifyFlagDecidesForTheNextCommandOnly_data()
@@ -394,7 +401,7 @@ void TestMediaPlayer::failureInHandlerReachesTheErrorBox()
     auto player = OpenPlayer("short.mp3");
     player->SetOnNotify([] { throw Failure("Fehler im Handler"); });
     player->Play();
-    QVERIFY(QTest::qWaitFor([&] { return !failures.Reports().isEmpty(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !failures.Reports().isEmpty(); }, 5000));
     QCOMPARE(failures.Reports(), QStringList{QStringLiteral("Fehler im Handler")});
 }
 

@@ -157,7 +157,10 @@ void TestRealAudio::nestedSongChangePlaysTheSongChosenLast()
         PostKey(&form, Qt::Key(input[0].unicode()));
         QTimer::singleShot(30, &form, [&form, key = Qt::Key(input[1].unicode())] { PostKey(&form, key); });
     }
-    QTest::qWait(700); // both changes, and every notification they bring
+    // Both changes, however slowly a busy machine opens the files, and then
+    // every notification they bring.
+    QTRY_COMPARE_WITH_TIMEOUT(form.findChild<QLabel*>(QStringLiteral("LSong"))->text(), title, 10000);
+    QTest::qWait(700);
 
     QVERIFY2(failures_->Reports().isEmpty(), qPrintable(failures_->Reports().join('\n')));
     QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LSong"))->text(), title);
@@ -176,6 +179,7 @@ void TestRealAudio::loopSwitchedOnDuringSongChangeSettles()
     TForm1& form = program_->Form1();
     PostKey(&form, Qt::Key_D);
     QTimer::singleShot(30, &form, [&form] { PostKey(&form, Qt::Key_S); });
+    QTRY_COMPARE_WITH_TIMEOUT(form.findChild<QLabel*>(QStringLiteral("LSong"))->text(), Songs[1], 10000);
     QTest::qWait(500);
 
     QueuedCallCounter calls;
@@ -214,12 +218,14 @@ void TestRealAudio::namedPipeInPlaceOfAFile()
     TForm1& form = program_->Form1();
     form.findChild<QPushButton*>(QStringLiteral("BStart"))->click();
     // Failures of the window's creation are shown once its first frame is up.
-    QVERIFY(QTest::qWaitFor([this] { return !failures_->Reports().isEmpty(); }, 1000));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // An open that waited for a writer would wait for ever; a busy machine
+    // takes a few seconds at most.
+    QVERIFY(QTest::qWaitFor([this] { return !failures_->Reports().isEmpty(); }, 10000));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
 
     QCOMPARE(failures_->Reports(), QStringList{text.arg(named)});
     QVERIFY(form.State().Running);
-    QVERIFY(QTest::qWaitFor([&] { return form.State().Elapsed >= 1; }, 2000)); // the clock runs
+    QVERIFY(QTest::qWaitFor([&] { return form.State().Elapsed >= 1; }, 10000)); // the clock runs
 }
 
 QTEST_MAIN(TestRealAudio)

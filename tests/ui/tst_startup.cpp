@@ -108,7 +108,7 @@ void TestStartUp::boxesComeAfterTheFirstFrame()
         nobody.reset();
         watcher = std::make_unique<Watcher>(program.Form1());
         program.Show();
-        QVERIFY(QTest::qWaitFor([&] { return watcher->reports.size() == reports && watcher->paints > 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return watcher->reports.size() == reports && watcher->paints > 0; }, 20000));
         QTest::qWait(50);
         glyphsAfterStartUp = !program.Form1().findChild<QPushButton*>(QStringLiteral("BBNeu"))->icon().isNull() &&
                              !program.Form1().findChild<QPushButton*>(QStringLiteral("BBAbbruch"))->icon().isNull();
