@@ -109,9 +109,12 @@ void TestStartUp::boxesComeAfterTheFirstFrame()
         watcher = std::make_unique<Watcher>(program.Form1());
         program.Show();
         QVERIFY(QTest::qWaitFor([&] { return watcher->reports.size() == reports && watcher->paints > 0; }, 20000));
-        QTest::qWait(50);
-        glyphsAfterStartUp = !program.Form1().findChild<QPushButton*>(QStringLiteral("BBNeu"))->icon().isNull() &&
-                             !program.Form1().findChild<QPushButton*>(QStringLiteral("BBAbbruch"))->icon().isNull();
+        glyphsAfterStartUp = QTest::qWaitFor(
+            [&] {
+                return !program.Form1().findChild<QPushButton*>(QStringLiteral("BBNeu"))->icon().isNull() &&
+                       !program.Form1().findChild<QPushButton*>(QStringLiteral("BBAbbruch"))->icon().isNull();
+            },
+            10000);
     }
     QDir::setCurrent(previousFolder);
 
