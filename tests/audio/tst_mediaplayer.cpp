@@ -383,15 +383,21 @@ void TestMediaPlayer::notifyFlagDecidesForTheNextCommandOnly()
     auto player = OpenPlayer("short.mp3");
     QCOMPARE(player->Notify(), false);
 
+    // However late a busy machine hands the wanted notifications over, and
+    // then long enough for one that should not come.
     const int settleMs = command == "play" ? ShortSeconds * 1000 + 200 : 100;
+    const auto settle = [&](int wanted) {
+        (void)QTest::qWaitFor([&] { return notifications_ >= wanted; }, settleMs + LateMs);
+        QTest::qWait(settleMs);
+    };
     player->SetNotify(flag);
     Run(*player, command);
-    QTest::qWait(settleMs);
+    settle(told);
     QCOMPARE(notifications_, told);
     QCOMPARE(player->Notify(), flag);
 
     Run(*player, command);
-    QTest::qWait(settleMs);
+    settle(told + (command == "play" ? 1 : 0));
     QCOMPARE(notifications_, told + (command == "play" ? 1 : 0));
 }
 
