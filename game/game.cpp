@@ -30,12 +30,12 @@ struct Level {
 };
 
 constexpr Level LevelSchedule[] = {
-    {10, "Stufe 2", Game::THV1, std::nullopt},
-    {20, "Stufe 3", Game::TH3, std::nullopt},
-    {30, "Stufe 4", Game::THV2, clYellow},
-    {40, "Stufe 5", Game::TH4, std::nullopt},
-    {50, "Stufe 6", Game::TH5, std::nullopt},
-    {60, "Stufe 7", Game::TH6, clRed},
+    {10, QT_TRANSLATE_NOOP("Game", "Stufe 2"), Game::THV1, std::nullopt},
+    {20, QT_TRANSLATE_NOOP("Game", "Stufe 3"), Game::TH3, std::nullopt},
+    {30, QT_TRANSLATE_NOOP("Game", "Stufe 4"), Game::THV2, clYellow},
+    {40, QT_TRANSLATE_NOOP("Game", "Stufe 5"), Game::TH4, std::nullopt},
+    {50, QT_TRANSLATE_NOOP("Game", "Stufe 6"), Game::TH5, std::nullopt},
+    {60, QT_TRANSLATE_NOOP("Game", "Stufe 7"), Game::TH6, clRed},
 };
 
 // The places of H1 to H4 at window creation, and of H1 to H6 at a start.
@@ -108,7 +108,7 @@ void Game::BStartClick()
     TickerOf(TH4).SetEnabled(false);
     screen_.HideStartButton();
     screen_.EnableRestartButton();
-    screen_.SetLevelCaption(QStringLiteral("Stufe 1"));
+    screen_.SetLevelCaption(tr("Stufe 1"));
 }
 
 void Game::StartMoverPlaces()
@@ -138,7 +138,7 @@ void Game::BBNeuClick()
     for (int index = 0; index < MoverCount; ++index)
         EraseMover(static_cast<MoverIndex>(index));
     screen_.SetLevelColour(clBlack);
-    screen_.SetLevelCaption(QStringLiteral("Stufe 1"));
+    screen_.SetLevelCaption(tr("Stufe 1"));
     WaitMs(time_, 1000);
     for (const Level& level : LevelSchedule)
         TickerOf(level.ticker).SetEnabled(false);
@@ -171,7 +171,7 @@ void Game::TZeitTimer()
         TickerOf(level.ticker).SetEnabled(true);
         if (level.colour)
             screen_.SetLevelColour(*level.colour);
-        screen_.SetLevelCaption(QString::fromLatin1(level.caption));
+        screen_.SetLevelCaption(tr(level.caption));
     }
 }
 
