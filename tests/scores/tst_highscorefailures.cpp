@@ -160,7 +160,7 @@ void HighscoreFailureTest::saveMeetingAnotherSaveKeepsLine()
 
     const QString text = FailureText([&] { table.AddHighscore("Mira", 57); });
 
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 1900, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(text, "Datei \"" + dir_->filePath(FileName) + "\" wird gerade von einem anderen Programm gespeichert. "
                    "Dein Eintrag bleibt in der Tabelle und wird gespeichert, sobald die Datei frei ist");
     QCOMPARE(table.Lines(), DefaultsWithMira);

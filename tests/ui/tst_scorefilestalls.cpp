@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "failure.h"
+#include "failurerecorder.h"
 #include "mainwindowfixture.h"
 
 #include <QElapsedTimer>
@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 // What a player's folder may hold must not freeze the window: a huge line in
 // the score file, or another copy of the game stopped while it saves. A
@@ -31,8 +32,8 @@ private slots:
 
 private:
     void Crash(MainWindowFixture& f, int elapsed);
-    QStringList reported_;
-    FailureReporter before_;
+    const QStringList& Reported() const { return failures_->Reports(); }
+    std::optional<FailureRecorder> failures_;
 };
 
 namespace {
@@ -141,13 +142,12 @@ private:
 
 void TestScoreFileStalls::init()
 {
-    reported_.clear();
-    before_ = SetFailureReporter([this](const QString& text) { reported_.append(text); });
+    failures_.emplace();
 }
 
 void TestScoreFileStalls::cleanup()
 {
-    SetFailureReporter(before_);
+    failures_.reset();
 }
 
 void TestScoreFileStalls::Crash(MainWindowFixture& f, int elapsed)
@@ -190,7 +190,7 @@ void TestScoreFileStalls::hugeLineLoadsShowsAndSaves()
     f.Button("BBSpeichern")->click();
     QTest::qWait(30);
 
-    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
+    QVERIFY2(Reported().isEmpty(), qPrintable(Reported().join('\n')));
     QVERIFY(FileHoldsSavedTable(size, "00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n"));
     // The sanitizer's build runs without optimisation, at a third of the pace.
     const qint64 limit = Sanitized() ? 3 * stallLimitMs : stallLimitMs;
@@ -212,13 +212,13 @@ void TestScoreFileStalls::saveAgainstStoppedLockHolderKeepsLine()
     f.Button("BBSpeichern")->click();
     QTest::qWait(30);
 
-    QCOMPARE(reported_, QStringList{"Datei \"" + QDir::current().absoluteFilePath("Highscores.dat") +
+    QCOMPARE(Reported(), QStringList{"Datei \"" + QDir::current().absoluteFilePath("Highscores.dat") +
                                     "\" wird gerade von einem anderen Programm gespeichert. Dein Eintrag bleibt in "
                                     "der Tabelle und wird gespeichert, sobald die Datei frei ist"});
     QVERIFY2(watchdog.Longest() < StallLimitMs, qPrintable(QString::number(watchdog.Longest())));
     QVERIFY(f.form1->Highscores().Lines().contains("00057     Ada"));
     f.time.Advance(5000); // still held: the retries stay quiet
-    QCOMPARE(reported_.size(), 1);
+    QCOMPARE(Reported().size(), 1);
     QVERIFY(!QFile::exists(QStringLiteral("Highscores.dat")));
 
     holder.Kill();
@@ -226,7 +226,7 @@ void TestScoreFileStalls::saveAgainstStoppedLockHolderKeepsLine()
     QFile file(QStringLiteral("Highscores.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n00024     Pendrix\r\n"));
-    QCOMPARE(reported_.size(), 1);
+    QCOMPARE(Reported().size(), 1);
     QVERIFY(!f.form1->Highscores().HasUnsaved());
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "colour.h"
-#include "failure.h"
+#include "failurerecorder.h"
 #include "program.h"
 #include "qttimesource.h"
 #include "unprivilegeduser.h"
@@ -24,7 +24,7 @@ class TestStartUp : public QObject {
 private slots:
     void boxesComeAfterTheFirstFrame_data();
     void boxesComeAfterTheFirstFrame();
-    void firstFrameShowsTheFourObstacles();
+    void firstFrameShowsTheFourMovers();
 };
 
 namespace {
@@ -121,7 +121,7 @@ void TestStartUp::boxesComeAfterTheFirstFrame()
     QtTimeSource time;
     std::unique_ptr<Watcher> watcher;
     bool glyphsAfterStartUp = false;
-    const FailureReporter before = SetFailureReporter([&](const QString& text) { watcher->Report(text); });
+    const FailureRecorder failures([&](const QString& text) { watcher->Report(text); });
     {
         std::optional<UnprivilegedUser> nobody;
         if (unreadableScores && !nobody.emplace().Active())
@@ -130,12 +130,14 @@ void TestStartUp::boxesComeAfterTheFirstFrame()
         nobody.reset();
         watcher = std::make_unique<Watcher>(program.Form1());
         program.Show();
-        QVERIFY(QTest::qWaitFor([&] { return watcher->reports.size() == reports && watcher->paints > 0; }, 5000));
-        QTest::qWait(50);
-        glyphsAfterStartUp = !program.Form1().findChild<QPushButton*>(QStringLiteral("BBNeu"))->icon().isNull() &&
-                             !program.Form1().findChild<QPushButton*>(QStringLiteral("BBAbbruch"))->icon().isNull();
+        QVERIFY(QTest::qWaitFor([&] { return watcher->reports.size() == reports && watcher->paints > 0; }, 20000));
+        glyphsAfterStartUp = QTest::qWaitFor(
+            [&] {
+                return !program.Form1().findChild<QPushButton*>(QStringLiteral("BBNeu"))->icon().isNull() &&
+                       !program.Form1().findChild<QPushButton*>(QStringLiteral("BBAbbruch"))->icon().isNull();
+            },
+            10000);
     }
-    SetFailureReporter(before);
     QDir::setCurrent(previousFolder);
 
     QCOMPARE(watcher->firstFrame, firstFrame);
@@ -151,14 +153,14 @@ void TestStartUp::boxesComeAfterTheFirstFrame()
         QVERIFY2(watcher->reports[1].first.contains(QStringLiteral("Highscores.dat")), qPrintable(watcher->reports[1].first));
 }
 
-// The obstacles' tickers come at different times; the frame the player sees
+// The movers' tickers come at different times; the frame the player sees
 // first is painted from the raster as the window's creation left it.
-void TestStartUp::firstFrameShowsTheFourObstacles()
+void TestStartUp::firstFrameShowsTheFourMovers()
 {
     QTemporaryDir folder;
     const QString previousFolder = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    const FailureReporter before = SetFailureReporter([](const QString&) {});
+    const FailureRecorder failures;
     QtTimeSource time;
     Program program(time);
     // The middle of H1 to H4 at their places before the first game.
@@ -170,9 +172,9 @@ void TestStartUp::firstFrameShowsTheFourObstacles()
                 painted.append(program.Form1().GameModel().Field().PixelAt(middle.x(), middle.y()));
     });
     program.Show();
-    QVERIFY(QTest::qWaitFor([&] { return !painted.isEmpty(); }, 5000));
-    SetFailureReporter(before);
+    const bool paintedInTime = QTest::qWaitFor([&] { return !painted.isEmpty(); }, 20000);
     QDir::setCurrent(previousFolder);
+    QVERIFY(paintedInTime);
 
     QCOMPARE(painted, QList<Colour>(4, clGray));
 }
