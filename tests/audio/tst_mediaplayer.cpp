@@ -238,7 +238,9 @@ void TestMediaPlayer::hugeFileAnswersAtOnce()
 
     const QString text = FailureText([&] { player->Open(); });
 
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    // Decoding the whole file took 4 s and more; a loaded machine keeps this
+    // limit, the quiet figure is bench/stalls'.
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(text, (music ? musicText : soundText).arg(Path(file)));
 }
 
