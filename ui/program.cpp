@@ -24,7 +24,7 @@ std::unique_ptr<SoundSystem> LoadSoundSystem()
             return std::unique_ptr<SoundSystem>(entry());
         errors.append(module.errorString());
     }
-    throw Failure(QStringLiteral("Die Tonausgabe kann nicht geladen werden: %1").arg(errors.join(QStringLiteral("; "))));
+    throw Failure(Program::tr("Die Tonausgabe kann nicht geladen werden: %1").arg(errors.join(QStringLiteral("; "))));
 }
 } // namespace
 
