@@ -3,6 +3,7 @@
 
 #include "audiodevice.h"
 
+#include "audioworkarounds.h"
 #include "failure.h"
 
 #include <SDL.h>
@@ -10,19 +11,12 @@
 
 #include <QtGlobal>
 
-#include <dlfcn.h>
-
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <future>
-#include <thread>
 
 namespace {
 // The mixer's callbacks are plain functions; they find the device here.
 std::atomic<AudioDevice*> current{nullptr};
-// When the audio thread last mixed a buffer.
-std::atomic<std::chrono::steady_clock::rep> lastMixed{0};
 
 constexpr int Frequency = 44100;
 constexpr int Channels = 2;
@@ -30,58 +24,14 @@ constexpr int SamplesPerBuffer = 1024;
 constexpr int MixingVolume = MIX_MAX_VOLUME * 6 / 10;
 // Long enough that a song change (stop, 100 ms, play) keeps the output open.
 constexpr int IdleBeforeClosingMs = 500;
-// The audio thread mixes every 23 ms; one that has not for this long hangs
-// on a sound server that no longer answers.
-constexpr auto StuckAfter = std::chrono::milliseconds(250);
 constexpr auto ClosingDeadline = std::chrono::milliseconds(800);
-
-std::chrono::steady_clock::rep Now()
-{
-    return std::chrono::steady_clock::now().time_since_epoch().count();
-}
-
-bool AudioThreadStuck()
-{
-    return std::chrono::steady_clock::duration(Now() - lastMixed.load()) > StuckAfter;
-}
-
-// Without a sound server, ALSA's configuration tries one device after the
-// other and prints a line for each that is missing. Whether any output works
-// is told once, by the device itself. SDL brings ALSA along; where it does
-// not, there is nothing to quieten.
-void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-
-void QuietenAlsa()
-{
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
-        setHandler(&IgnoreAlsaMessage);
-}
-
-// The name, icon and role under which the desktop's volume mixer lists the
-// game; the icon is the installed one. SDL has no hint for the icon, and its
-// PulseAudio driver passes no role on: PulseAudio's client library takes both
-// from the environment, PipeWire's takes the icon from PIPEWIRE_PROPS. What
-// the player has set there already stays.
-void NameTheStream()
-{
-    SDL_SetHint(SDL_HINT_APP_NAME, "Brambleknot");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Brambleknot");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Brambleknot");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
-    setenv("PULSE_PROP_application.icon_name", BK_APP_ID, 0);
-    setenv("PULSE_PROP_media.role", "game", 0);
-    setenv("PIPEWIRE_PROPS", "{ application.icon-name = \"" BK_APP_ID "\" }", 0);
-}
 
 // SDL_mixer initialises SDL's audio itself when it finds it not initialised:
 // the driver is chosen through the hint, never by calling the driver directly.
 // `driver` null: SDL's own choice, or the user's.
 bool InitAudio(const char* driver)
 {
-    // SDL would otherwise turn SIGINT and SIGTERM into quit events that
-    // nobody reads, and the game could no longer be ended by a signal.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    LeaveSignalsToTheProgram();
     if (driver)
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     else
@@ -94,6 +44,18 @@ bool InitAudio(const char* driver)
 bool OpenMixer(int samplesPerBuffer)
 {
     return Mix_OpenAudioDevice(Frequency, MIX_DEFAULT_FORMAT, Channels, samplesPerBuffer, nullptr, 0) == 0;
+}
+
+// With SDL's reason, as the last failing call left it.
+Failure OutputFailure()
+{
+    return Failure(
+        AudioDevice::tr("Die Tonausgabe kann nicht geöffnet werden: %1").arg(QString::fromUtf8(SDL_GetError())));
+}
+
+void WarnOfSilence()
+{
+    qWarning("Keine Tonausgabe (%s), das Spiel läuft ohne Ton", SDL_GetError());
 }
 
 void CloseEverything(bool open, bool driver)
@@ -126,13 +88,7 @@ AudioDevice::~AudioDevice()
         if (AudioThreadStuck())
             return;
     }
-    std::packaged_task<void()> closing([open = awake_, driver = driverReady_] { CloseEverything(open, driver); });
-    auto closed = closing.get_future();
-    std::thread closer(std::move(closing));
-    if (closed.wait_for(ClosingDeadline) == std::future_status::ready)
-        closer.join();
-    else
-        closer.detach();
+    CloseWithDeadline([open = awake_, driver = driverReady_] { CloseEverything(open, driver); }, ClosingDeadline);
 }
 
 QString AudioDevice::DriverName()
@@ -148,10 +104,9 @@ void AudioDevice::InitDriver()
     QuietenAlsa();
     NameTheStream();
     if (!InitAudio(nullptr)) {
-        qWarning("Keine Tonausgabe (%s), das Spiel läuft ohne Ton", SDL_GetError());
+        WarnOfSilence();
         if (!InitAudio("dummy"))
-            throw Failure(tr("Die Tonausgabe kann nicht geöffnet werden: %1")
-                              .arg(QString::fromUtf8(SDL_GetError())));
+            throw OutputFailure();
     }
     driverReady_ = true;
 }
@@ -181,8 +136,7 @@ void AudioDevice::Wake()
         return;
     InitDriver();
     if (!OpenOutput())
-        throw Failure(tr("Die Tonausgabe kann nicht geöffnet werden: %1")
-                          .arg(QString::fromUtf8(SDL_GetError())));
+        throw OutputFailure();
     awake_ = true;
     decodersReady_ = true;
     SetUpMixer();
@@ -195,7 +149,7 @@ bool AudioDevice::OpenOutput()
         return true;
     if (SDL_GetCurrentAudioDriver() == QByteArrayLiteral("dummy"))
         return false;
-    qWarning("Keine Tonausgabe (%s), das Spiel läuft ohne Ton", SDL_GetError());
+    WarnOfSilence();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return InitAudio("dummy") && OpenMixer(SamplesPerBuffer);
 }
@@ -211,7 +165,7 @@ void AudioDevice::SetUpMixer()
     // Headroom: the music and a crash sound each peak near -3 dBFS, and
     // played together at full volume they would clip.
     Mix_VolumeMusic(MixingVolume);
-    lastMixed = Now();
+    NoteMixed();
     Mix_SetPostMix(&AudioDevice::Mixed, nullptr);
     Mix_ChannelFinished(&AudioDevice::ChannelEnded);
     Mix_HookMusicFinished(&AudioDevice::MusicEnded);
@@ -284,7 +238,7 @@ void AudioDevice::MusicEnded()
 
 void AudioDevice::Mixed(void*, unsigned char*, int)
 {
-    lastMixed = Now();
+    NoteMixed();
 }
 
 void AudioDevice::Forward(int channel)

@@ -8,10 +8,7 @@
 #include <SDL_mixer.h>
 
 ChannelSlot::ChannelSlot(AudioDevice& device)
-    : device_(device), channel_(device.AttachChannel([this] {
-          if (ended_)
-              ended_();
-      }))
+    : device_(device), channel_(device.AttachChannel([this] { Ended(); }))
 {
 }
 
@@ -66,9 +63,4 @@ void ChannelSlot::Release()
 bool ChannelSlot::Running() const
 {
     return device_.Awake() && Mix_Playing(channel_) != 0;
-}
-
-void ChannelSlot::SetOnEnded(std::function<void()> ended)
-{
-    ended_ = std::move(ended);
 }

@@ -22,11 +22,9 @@ public:
     void Hold() override;
     void Release() override;
     bool Running() const override;
-    void SetOnEnded(std::function<void()> ended) override;
 
 private:
     AudioDevice& device_;
     int channel_;
     Mix_Chunk* chunk_ = nullptr;
-    std::function<void()> ended_;
 };

@@ -72,7 +72,7 @@ void Jukebox::ChangeSong(std::optional<SongRow> (*table)(std::int32_t), JukeboxS
 // The file is named for the next open; the title is the caller's to show.
 void Jukebox::TakeSong(const SongRow& row)
 {
-    song_ = {row.index, QString::fromLatin1(row.path)};
+    song_ = {row.index, QLatin1String(SongFolder) + QLatin1String(row.title)};
     music_.SetFileName(song_.SongPath + Mp3);
 }
 

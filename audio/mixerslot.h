@@ -6,6 +6,7 @@
 #include <SDL_rwops.h>
 
 #include <functional>
+#include <utility>
 
 // One player's place in the SDL mixer: a mixer channel for a decoded sound,
 // or the mixer's single music stream. It knows nothing of the player's
@@ -44,5 +45,16 @@ public:
     // `ended` runs on the UI thread, from the event loop, after the mixer
     // has reported that the sound ended or was halted. The report can be
     // late: check Running() before believing it.
-    virtual void SetOnEnded(std::function<void()> ended) = 0;
+    void SetOnEnded(std::function<void()> ended) { ended_ = std::move(ended); }
+
+protected:
+    // Hands the mixer's report on; the slot listens to the device with it.
+    void Ended() const
+    {
+        if (ended_)
+            ended_();
+    }
+
+private:
+    std::function<void()> ended_;
 };

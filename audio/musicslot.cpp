@@ -16,12 +16,7 @@ constexpr int ResumeFadeMs = 10;
 
 MusicSlot::MusicSlot(AudioDevice& device) : device_(device)
 {
-    device.AttachMusic(
-        [this] {
-            if (ended_)
-                ended_();
-        },
-        [this] { Suspend(); });
+    device.AttachMusic([this] { Ended(); }, [this] { Suspend(); });
 }
 
 MusicSlot::~MusicSlot()
@@ -79,11 +74,6 @@ void MusicSlot::Release()
 bool MusicSlot::Running() const
 {
     return music_ && (suspendedAt_ || Mix_PlayingMusic() != 0);
-}
-
-void MusicSlot::SetOnEnded(std::function<void()> ended)
-{
-    ended_ = std::move(ended);
 }
 
 // The halt reports an end, which Running() declares stale.

@@ -27,13 +27,11 @@ public:
     void Hold() override;
     void Release() override;
     bool Running() const override;
-    void SetOnEnded(std::function<void()> ended) override;
 
 private:
     void Suspend();
 
     AudioDevice& device_;
     Mix_Music* music_ = nullptr;
-    std::function<void()> ended_;
     std::optional<double> suspendedAt_; // seconds into the song
 };

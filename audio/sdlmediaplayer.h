@@ -16,8 +16,9 @@ class AudioDevice;
 // The media player on SDL2_mixer. It keeps the player's rules (states,
 // notify flag, notifications) and leaves the sound itself to a MixerSlot.
 //
-// The UI creates the AudioDevice in main, before the window, and the players
-// with the factories below; every player must be gone before the device.
+// The players are made with the factories below, over one AudioDevice: in
+// the game the sound module's SoundSystem holds the device, in the tests and
+// tools the caller does. Every player must be gone before the device.
 class SdlMediaPlayer : public MediaPlayer {
     Q_DECLARE_TR_FUNCTIONS(SdlMediaPlayer)
 

@@ -13,17 +13,17 @@ constexpr const char* Tobrek = "Tobrek and Marzo Theme";
 constexpr const char* Party = "Who Likes to Party";
 
 constexpr std::array<SongRow, 4> NextTable = {{
-    {2, "Musik/Quillomere - Adventures in Pixels", Pixels},
-    {3, "Musik/Tobrek and Marzo Theme", Tobrek},
-    {4, "Musik/Quillomere - Chickens", Chickens},
-    {1, "Musik/Who Likes to Party", Party},
+    {2, Pixels},
+    {3, Tobrek},
+    {4, Chickens},
+    {1, Party},
 }};
 
 constexpr std::array<SongRow, 4> PreviousTable = {{
-    {4, "Musik/Tobrek and Marzo Theme", Tobrek},
-    {1, "Musik/Quillomere - Chickens", Chickens},
-    {2, "Musik/Quillomere - Adventures in Pixels", Pixels},
-    {3, "Musik/Who Likes to Party", Party},
+    {4, Tobrek},
+    {1, Chickens},
+    {2, Pixels},
+    {3, Party},
 }};
 
 std::optional<SongRow> Lookup(const std::array<SongRow, 4>& table, std::int32_t index)
@@ -37,7 +37,7 @@ std::optional<SongRow> Lookup(const std::array<SongRow, 4>& table, std::int32_t 
 
 SongRow FirstSong()
 {
-    return {1, "Musik/Quillomere - Chickens", Chickens};
+    return {1, Chickens};
 }
 
 std::optional<SongRow> NextSong(std::int32_t index)

@@ -9,9 +9,12 @@
 // One row of a song table: the song a change leads to.
 struct SongRow {
     std::int32_t index;
-    const char* path;  // without ".mp3", relative to the working folder
-    const char* title; // shown in LSong
+    const char* title; // shown in LSong, and the name of the song's file
 };
+
+// Where a song's file is, relative to the working folder: the folder
+// below, then the title and ".mp3".
+constexpr const char* SongFolder = "Musik/";
 
 // The song the music is prepared with, before any change.
 SongRow FirstSong();

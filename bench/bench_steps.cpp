@@ -59,7 +59,7 @@ void MoverStepH1(benchmark::State& state)
     Bench b;
     Game::ForTests(b.game).State().Movers[H1] = {20, 200, DirRight};
     for (auto _ : state)
-        b.game.MoverTimer(H1);
+        Game::ForTests(b.game).StepMover(H1);
     benchmark::DoNotOptimize(b.game.State().Movers[H1]);
 }
 BENCHMARK(MoverStepH1);
@@ -74,7 +74,7 @@ void MoverStepHV2(benchmark::State& state)
     s.PlayerX = 600;
     s.PlayerY = 205;
     for (auto _ : state) {
-        b.game.THV2Timer();
+        Game::ForTests(b.game).Tick(Game::THV2);
         if (s.Movers[HV2].X + 5 == s.PlayerX)
             s.PlayerX = s.PlayerX == 600 ? 100 : 600;
     }
@@ -90,7 +90,7 @@ void PlayerStep(benchmark::State& state)
     const GameState& s = b.game.State();
     bool right = true;
     for (auto _ : state) {
-        right ? b.game.TReTimer() : b.game.TLiTimer();
+        Game::ForTests(b.game).Tick(right ? Game::TRe : Game::TLi);
         if (s.PlayerX == 600 || s.PlayerX == 100)
             right = s.PlayerX == 100;
     }

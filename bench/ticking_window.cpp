@@ -3,7 +3,7 @@
 
 // The floor for the idle benchmark: the least plain Qt needs to show what the
 // game shows before the first game. A window of the game's size with an arena
-// image, and for each obstacle that wanders there a box of its size that
+// image, and for each mover that wanders there a box of its size that
 // steps 5 pixels at its ticker's interval and repaints the area it left and
 // entered. Boxes that come due together step in one wake-up, and the screen
 // is updated the way the game does it (plain image requests). No game rules,

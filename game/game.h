@@ -36,15 +36,15 @@ public:
         TUn,   // unten: the square steps down
         TRe,   // rechts: the square steps right
         TZeit, // Zeit: the clock, one second of score per tick
-        TH1,   // Hindernis 1: obstacle H1 takes a step
-        TH2,   // Hindernis 2: obstacle H2 takes a step
+        TH1,   // Hindernis 1: mover H1 takes a step
+        TH2,   // Hindernis 2: mover H2 takes a step
         TRi,   // Richtung: H1 to H5 take new random directions
-        TH3,   // Hindernis 3: obstacle H3 takes a step
+        TH3,   // Hindernis 3: mover H3 takes a step
         THV1,  // Hindernis-Verfolger 1: the chaser HV1 steers and steps
         THV2,  // Hindernis-Verfolger 2: the chaser HV2 steers and steps
-        TH4,   // Hindernis 4: obstacle H4 takes a step
-        TH5,   // Hindernis 5: obstacle H5 takes a step
-        TH6,   // Hindernis 6: obstacle H6 takes a step
+        TH4,   // Hindernis 4: mover H4 takes a step
+        TH5,   // Hindernis 5: mover H5 takes a step
+        TH6,   // Hindernis 6: mover H6 takes a step
         TickerCount
     };
 
@@ -69,13 +69,18 @@ public:
     bool Paused() const { return paused_; }
 
     // Write access for tests and benchmarks, which set up scenes that play
-    // would take long to reach. The window has none.
+    // would take long to reach and run the tickers' handlers by hand. The
+    // window has none.
     class ForTests {
     public:
         explicit ForTests(Game& game) : game_(game) {}
         GameState& State() const { return game_.state_; }
         Playfield& Field() const { return game_.field_; }
         Ticker& TickerAt(TickerId id) const { return *game_.tickers_[id]; }
+        // One tick of the ticker's handler, whether the ticker runs or not.
+        void Tick(TickerId id) const { TickerTable[id].handler(game_); }
+        // One step of a mover, a chaser without its steering.
+        void StepMover(MoverIndex index) const { game_.MoverTimer(index); }
 
     private:
         Game& game_;
@@ -87,7 +92,6 @@ public:
 
     void BStartClick();
     void BBNeuClick();
-    void TZeitTimer();
     void GameOver();
 
     // Arrow keys by their KeyCode; other keys change nothing. A press during
@@ -103,18 +107,20 @@ public:
     // restart's wait comes when the wait is over, if the game still runs.
     void PauseOnLeaving();
 
+    static std::uint32_t ClockSeed();
+
+private:
+    // The tickers' handlers, reached through TickerTable.
     void TLiTimer();
     void TObTimer();
     void TReTimer();
     void TUnTimer();
+    void TZeitTimer();
     void TRiTimer();
     void MoverTimer(MoverIndex index);
     void THV1Timer();
     void THV2Timer();
 
-    static std::uint32_t ClockSeed();
-
-private:
     Ticker& TickerOf(TickerId id) { return *tickers_[id]; }
     Ticker* ArrowTicker(int key);
     void PlayerStep(int dx, int dy);

@@ -9,7 +9,11 @@
 // Direction codes of a mover.
 enum DirCode : std::int32_t { DirNone = 0, DirDown = 1, DirUp = 2, DirLeft = 3, DirRight = 4 };
 
-// One obstacle: its top-left pixel and its direction code.
+// A mover is one of the gray boxes that wander the arena and end the game
+// when they meet the square: H1 to H6 keep their direction until they meet
+// gray, the chasers HV1 and HV2 steer towards the square. (The German names say
+// Hindernis, obstacle; the code says mover throughout.) One mover: its
+// top-left pixel and its direction code.
 struct Mover {
     std::int32_t X = 0;
     std::int32_t Y = 0;

@@ -7,7 +7,7 @@
 
 #include <array>
 
-// Size of an obstacle and, per direction code, the last offset its bounce
+// Size of a mover and, per direction code, the last offset its bounce
 // scan reads along the leading line (the crash scan always reads 0..Size).
 struct MoverShape {
     int Size;

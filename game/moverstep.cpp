@@ -36,7 +36,7 @@ DirCode Opposite(DirCode dir)
     }
 }
 
-// Bounce scan: true when the obstacle turned back and the step ends here.
+// Bounce scan: true when the mover turned back and the step ends here.
 bool Bounced(const Playfield& field, Mover& m, const MoverShape& shape)
 {
     for (int offset = 0; offset <= shape.BounceEnd[m.Dir]; ++offset) {

@@ -10,7 +10,7 @@
 
 class Playfield;
 
-// One step of an obstacle: bounce scan, crash scan, erase, move 5, draw.
+// One step of a mover: bounce scan, crash scan, erase, move 5, draw.
 // `gameOver` is called for every black pixel on the leading line.
 void MoverStep(Playfield& field, Mover& mover, const MoverShape& shape, const std::function<void()>& gameOver);
 

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "ansicodec.h" // FromAnsi for showing the lines, ToAnsi for names
-
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -3,8 +3,9 @@
 # Shared pieces of the scripts that play Brambleknot on a private Xvfb display
 # (tools/play-scripted, tools/soak). Source it; it defines functions only.
 #
-# The caller sets `out` (folder for logs and shots) before xplay_start_display
-# and `main_win`/`client` after the game window is up (xplay_find_window).
+# The caller sets `out` (folder for logs and shots), starts the display with
+# bk_start_xvfb "$out", and sets `main_win`/`client` once the game window is
+# up.
 
 # shellcheck source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
@@ -16,27 +17,11 @@ xplay_game_folder() { # repo: a fresh working folder with the music and the soun
   echo "$dir"
 }
 
-xplay_start_display() { # first-display-number: sets DISPLAY and xvfb_pid
-  local display=$1
-  while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-  export DISPLAY=:$display
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY did not come up"; return 1; }
-  echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
-}
-
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 main_shown() { [ -n "$(visible '^Brambleknot$')" ]; }
 alive() { kill -0 "$game_pid" 2>/dev/null; }
 dialog_shown() { [ -n "$(visible '^Highscore\?$')" ]; }
 dialog_hidden() { ! dialog_shown; }
-wait_for() { # tenths-of-seconds command...: polls until the command succeeds
-  local tenths=$1; shift
-  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
-  "$@"
-}
 
 # Client area of the main window on the screen: WIDTHxHEIGHT+X+Y.
 client_geometry() {

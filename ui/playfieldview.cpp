@@ -14,10 +14,10 @@
 
 namespace {
 
-// The obstacles step up to a few hundred times a second, more often than a
+// The movers step up to a few hundred times a second, more often than a
 // screen shows frames, and every repaint costs about as much as all the steps
 // between two frames. A change waits at most a frame and a half, long enough
-// for the next step of an obstacle to come and take it along.
+// for the next step of a mover to come and take it along.
 constexpr int FrameMs = 16;
 constexpr int LongestWaitMs = 25;
 
@@ -57,7 +57,7 @@ void PlayfieldView::MarkChanged(const QRect& rect)
         showLate_.start(LongestWaitMs);
 }
 
-// An obstacle's step erases its box and draws it 5 pixels on: the two boxes
+// A mover's step erases its box and draws it 5 pixels on: the two boxes
 // overlap and are marked as one rectangle around both.
 void PlayfieldView::AddChange(const QRect& rect)
 {

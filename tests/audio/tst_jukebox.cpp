@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "crashsoundplayers.h"
 #include "fakemediaplayer.h"
 #include "jukebox.h"
 #include "jukeboxscreen.h"
@@ -52,9 +51,6 @@ private slots:
     void pauseTogglesAndReleasesFocus();
     void nestedChangePlaysTheSongChosenLast();
     void missingSongSilencesTheJukebox();
-    void crashSoundBands_data();
-    void crashSoundBands();
-    void crashSoundThatFailsToOpenStopsThePreparation();
 };
 
 void TestJukebox::preparationOpensTheFirstSongSilently()
@@ -202,46 +198,6 @@ void TestJukebox::missingSongSilencesTheJukebox()
     f.jukebox.LLoopClick();
     QVERIFY(f.jukebox.LoopOn());
     QCOMPARE(f.screen.loopColour, clBlue);
-}
-
-void TestJukebox::crashSoundBands_data()
-{
-    QTest::addColumn<int>("elapsed");
-    QTest::addColumn<int>("player");
-    QTest::newRow("0") << 0 << 0;
-    QTest::newRow("30") << 30 << 0;
-    QTest::newRow("31") << 31 << 1;
-    QTest::newRow("60") << 60 << 1;
-    QTest::newRow("61") << 61 << 2;
-    QTest::newRow("600") << 600 << 2;
-}
-
-void TestJukebox::crashSoundBands()
-{
-    QFETCH(int, elapsed);
-    QFETCH(int, player);
-    FakeMediaPlayer players[3];
-    CrashSoundPlayers sounds(players[0], players[1], players[2]);
-    sounds.Prepare();
-    QCOMPARE(players[0].openFile, QStringLiteral("Fail.mp3"));
-    QCOMPARE(players[1].openFile, QStringLiteral("Fail2.mp3"));
-    QCOMPARE(players[2].openFile, QStringLiteral("GG.mp3"));
-    sounds.Play(elapsed);
-    sounds.Play(elapsed); // a crash found twice in one step asks the same player again
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(players[i].commands.mid(1), i == player ? QStringList({"play", "play"}) : QStringList());
-}
-
-void TestJukebox::crashSoundThatFailsToOpenStopsThePreparation()
-{
-    FakeMediaPlayer players[3];
-    players[1].missing = QStringList{"Fail2.mp3"};
-    CrashSoundPlayers sounds(players[0], players[1], players[2]);
-    QVERIFY_THROWS_EXCEPTION(Failure, sounds.Prepare());
-    QCOMPARE(players[0].openFile, QStringLiteral("Fail.mp3"));
-    QVERIFY(players[1].openFile.isEmpty());
-    QVERIFY(players[2].commands.isEmpty());
-    QVERIFY_THROWS_EXCEPTION(Failure, sounds.Play(45));
 }
 
 QTEST_GUILESS_MAIN(TestJukebox)

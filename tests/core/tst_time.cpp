@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "failure.h"
 #include "ticker.h"
 #include "virtualtime.h"
 #include "waitms.h"
@@ -27,7 +26,6 @@ private slots:
     void waitMsSurvivesACounterWrap_data();
     void waitMsSurvivesACounterWrap();
     void waitMsDrainsAtLeastOnce();
-    void runReportingFailuresReportsAFailureAndGoesOn();
 };
 
 void TestTime::firstTickComesOneIntervalAfterSwitchingOn()
@@ -183,22 +181,6 @@ void TestTime::waitMsDrainsAtLeastOnce()
     QCOMPARE(time.drains, 1);
     WaitMs(time, -5);
     QCOMPARE(time.drains, 2);
-}
-
-void TestTime::runReportingFailuresReportsAFailureAndGoesOn()
-{
-    QStringList reported;
-    const FailureReporter before = SetFailureReporter([&](const QString& text) { reported.append(text); });
-    int stepsDone = 0;
-    RunReportingFailures([&] {
-        ++stepsDone;
-        throw Failure(QStringLiteral("Stream-Schreibfehler"));
-        ++stepsDone; // never reached
-    });
-    RunReportingFailures([&] { ++stepsDone; });
-    SetFailureReporter(before);
-    QCOMPARE(reported, QStringList{QStringLiteral("Stream-Schreibfehler")});
-    QCOMPARE(stepsDone, 2);
 }
 
 QTEST_GUILESS_MAIN(TestTime)

@@ -23,7 +23,7 @@ trap cleanup EXIT
 weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1280 --height=1024 \
   --shell=desktop-shell.so --debug >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+wait_for 50 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || true
 
 bk_fill_game_folder "$assets" "$work"
 (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &

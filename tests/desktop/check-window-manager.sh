@@ -23,11 +23,6 @@ check() { # description command...
   local what=$1; shift
   if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
 }
-wait_for() { # tenths-of-seconds command...
-  local tenths=$1; shift
-  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
-  "$@"
-}
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 shown() { [ -n "$(window "$1")" ]; }
 hidden() { ! shown "$1"; }

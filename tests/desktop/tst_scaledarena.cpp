@@ -18,7 +18,7 @@
 #include <cmath>
 
 // The arena on a real X server at the scale factor that QT_SCALE_FACTOR
-// gives (one process per factor): after the obstacles have moved for a while
+// gives (one process per factor): after the movers have moved for a while
 // with their small partial repaints, every device pixel of the arena on the
 // screen shows the raster pixel under its centre, as a whole repaint would.
 class TestScaledArena : public QObject {
@@ -40,7 +40,7 @@ void TestScaledArena::screenShowsTheRasterScaled()
     form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form1));
 
-    // A game with every bouncing obstacle on, the square fenced in so that
+    // A game with every bouncing mover on, the square fenced in so that
     // nothing ends it meanwhile.
     Game& game = form1.GameModel();
     form1.findChild<QPushButton*>(QStringLiteral("BStart"))->click();

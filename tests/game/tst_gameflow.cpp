@@ -57,8 +57,9 @@ struct Match {
     }
 
     // The first game, with a 5-pixel gray fence 10 pixels around the square:
-    // obstacles turn back at it and chasers wait at it, so the square lives
-    // as long as it stands still, and walking 15 pixels left crashes it.
+    // the bouncing movers turn back at it and the chasers wait at it, so the
+    // square lives as long as it stands still, and walking 15 pixels left
+    // crashes it.
     void StartFenced()
     {
         game.BStartClick();
@@ -69,7 +70,7 @@ struct Match {
         field.DrawBox(90, 230, 130, 235, clGray, clGray);
     }
 
-    // The first game with every obstacle standing still.
+    // The first game with every mover standing still.
     void StartAlone()
     {
         game.BStartClick();
@@ -260,7 +261,7 @@ void TestGameFlow::clockLabel()
     Match m;
     m.StartAlone();
     for (int tick = 0; tick < seconds; ++tick)
-        m.game.TZeitTimer();
+        Game::ForTests(m.game).Tick(Game::TZeit);
     QCOMPARE(m.screen.clock, label);
     QCOMPARE(m.State().Elapsed, seconds);
     QCOMPARE(m.State().ClockMin * 60 + m.State().ClockSec, seconds);

@@ -131,7 +131,7 @@ void TestMovers::dirNoneRedrawsInPlaceWithoutScanning()
     Arena a;
     Game::ForTests(a.game).Field().DrawBox(199, 199, 241, 241, ring, clWhite);
     const Mover& h1 = a.Put(H1, 200, 200, DirNone);
-    a.game.MoverTimer(H1);
+    Game::ForTests(a.game).StepMover(H1);
     QCOMPARE((QList<int>{h1.X, h1.Y, h1.Dir}), (QList<int>{200, 200, DirNone}));
     QVERIFY(BoxIs(a.game.Field(), 200, 200, 40, clGray));
     QCOMPARE(a.game.Field().PixelAt(240, 240), ring);
@@ -201,7 +201,7 @@ void TestMovers::stepBesideTheWalls()
     Arena a;
     const auto index = MoverIndex(mover);
     const Mover& m = a.Put(index, from.x(), from.y(), dir);
-    a.game.MoverTimer(index);
+    Game::ForTests(a.game).StepMover(index);
     QCOMPARE(QPoint(m.X, m.Y), to);
     QCOMPARE(m.Dir, toDir);
     const int side = SideOf(index);
@@ -220,7 +220,7 @@ void TestMovers::crashScanFindsTheDiagonalPixel_data()
     }
 }
 
-// The square's top-left pixel touches the obstacle's bottom-right corner only
+// The square's top-left pixel touches the mover's bottom-right corner only
 // diagonally; that pixel still lies on the leading line down and right.
 void TestMovers::crashScanFindsTheDiagonalPixel()
 {
@@ -231,7 +231,7 @@ void TestMovers::crashScanFindsTheDiagonalPixel()
     const auto index = MoverIndex(mover);
     const int side = SideOf(index);
     const Mover& m = a.Put(index, 100 - side, 200 - side, dir);
-    a.game.MoverTimer(index);
+    Game::ForTests(a.game).StepMover(index);
     QVERIFY(!a.game.State().Running);
     QCOMPARE(a.sounds.played, QList<int>{0});
     QCOMPARE(a.game.Field().PixelAt(100, 200), clWhite);
@@ -240,7 +240,7 @@ void TestMovers::crashScanFindsTheDiagonalPixel()
 }
 
 // The first black pixel ends the game and whitens the outline, so the other
-// nineteen on the line call nothing more; the obstacle then moves over the
+// nineteen on the line call nothing more; the mover then moves over the
 // edge of the red square, and with every ticker off nothing changes after.
 void TestMovers::crashingMoverFinishesItsStepOverTheSquare()
 {
@@ -276,7 +276,7 @@ void TestMovers::grayAndBlackOnOneLineTurnsWithoutCrash()
     a.StartStill();
     Game::ForTests(a.game).Field().DrawBox(grayBox.left(), grayBox.top(), grayBox.right() + 1, grayBox.bottom() + 1, clGray, clGray);
     const Mover& h1 = a.Put(H1, h1X, 160, DirDown);
-    a.game.MoverTimer(H1);
+    Game::ForTests(a.game).StepMover(H1);
     QCOMPARE((QList<int>{h1.X, h1.Y, h1.Dir}), (QList<int>{h1X, 160, DirUp}));
     QVERIFY(a.game.State().Running);
     QVERIFY(!a.Crashed());
@@ -314,7 +314,7 @@ void TestMovers::chaserSteering()
     a.StartStill();
     const auto index = MoverIndex(mover);
     const Mover& m = a.Put(index, from.x(), from.y(), DirNone);
-    index == HV1 ? a.game.THV1Timer() : a.game.THV2Timer();
+    Game::ForTests(a.game).Tick(index == HV1 ? Game::THV1 : Game::THV2);
     QCOMPARE(m.Dir, dir);
     QCOMPARE(QPoint(m.X, m.Y), Moved(from.x(), from.y(), dir));
 }
@@ -376,22 +376,22 @@ void TestMovers::blockedChaserWaitsUntilTheWayIsFree()
     Arena a;
     a.StartStill();
     Mover& h1 = a.Put(H1, 240, 180, DirNone);
-    a.game.MoverTimer(H1);
+    Game::ForTests(a.game).StepMover(H1);
     const Mover& hv1 = a.Put(HV1, 300, 200, DirNone);
     for (int step = 0; step < 4; ++step)
-        a.game.THV1Timer();
+        Game::ForTests(a.game).Tick(Game::THV1);
     QCOMPARE(hv1.X, 280);
     for (int step = 0; step < 3; ++step) {
-        a.game.THV1Timer();
+        Game::ForTests(a.game).Tick(Game::THV1);
         QCOMPARE(QPoint(hv1.X, hv1.Y), QPoint(280, 200));
         QCOMPARE(hv1.Dir, int(DirRight));
     }
     QVERIFY(BoxIs(a.game.Field(), 240, 180, 40, clGray));
     h1.Dir = DirUp;
     for (int step = 0; step < 4; ++step)
-        a.game.MoverTimer(H1);
+        Game::ForTests(a.game).StepMover(H1);
     QCOMPARE(h1.Y, 160);
-    a.game.THV1Timer();
+    Game::ForTests(a.game).Tick(Game::THV1);
     QCOMPARE(QPoint(hv1.X, hv1.Y), QPoint(275, 200));
     QCOMPARE(hv1.Dir, int(DirLeft));
     QVERIFY(a.game.State().Running);
@@ -410,7 +410,7 @@ void TestMovers::randomTickerTurnsOnlyH1ToH5()
     a.Put(HV1, 600, 150, DirLeft);
     a.Put(HV2, 60, 300, DirRight);
     const int seedsBefore = a.seedsDrawn;
-    a.game.TRiTimer();
+    Game::ForTests(a.game).Tick(Game::TRi);
     QCOMPARE(a.seedsDrawn, seedsBefore + 1);
     for (MoverIndex index : {H1, H2, H3, H4, H5})
         QVERIFY2(movers[index].Dir >= DirDown && movers[index].Dir <= DirRight, MoverNames[index]);
@@ -428,17 +428,17 @@ void TestMovers::randomDirectionsComeFromTheSeed()
     const auto directions = [](const GameState& s) {
         return QList<int>{s.Movers[H1].Dir, s.Movers[H2].Dir, s.Movers[H3].Dir, s.Movers[H4].Dir, s.Movers[H5].Dir};
     };
-    fixed.game.TRiTimer();
+    Game::ForTests(fixed.game).Tick(Game::TRi);
     const QList<int> first = directions(fixed.game.State());
     for (int tick = 0; tick < 5; ++tick) {
-        fixed.game.TRiTimer();
+        Game::ForTests(fixed.game).Tick(Game::TRi);
         QCOMPARE(directions(fixed.game.State()), first);
     }
 
     Arena fresh;
     QList<QSet<int>> seen(5);
     for (int tick = 0; tick < 60; ++tick) {
-        fresh.game.TRiTimer();
+        Game::ForTests(fresh.game).Tick(Game::TRi);
         const QList<int> now = directions(fresh.game.State());
         for (int i = 0; i < 5; ++i)
             seen[i].insert(now[i]);

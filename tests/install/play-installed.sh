@@ -44,8 +44,9 @@ bk_start_xvfb "$tmp" || fail "no X display for the player"
 game_pid=$!
 
 windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+shown() { [ -n "$(windows "$1")" ]; }
 wait_for_window() {  # title tenths
-  for _ in $(seq "$2"); do [ -n "$(windows "$1")" ] && return; sleep 0.1; done
+  wait_for "$2" shown "$1" && return
   fail "no window '$1'; visible: $(visible_titles); game output: $(cat "$tmp/game.log"); Xvfb: $(cat "$tmp/xvfb.log")"
 }
 visible_titles() {
@@ -75,7 +76,7 @@ dialog=$(windows '^Highscore\?$')
 xdotool windowfocus --sync "$dialog" type --delay 20 Nobody
 xdotool key Return
 scores=$home/.local/share/brambleknot/Highscores.dat
-for _ in $(seq 50); do grep -qa Nobody "$scores" 2>/dev/null && break; sleep 0.1; done
+wait_for 50 grep -qa Nobody "$scores" 2>/dev/null || true
 grep -qaE '^[0-9]{5}     Nobody'$'\r''$' "$scores" \
   || fail "no line for Nobody in $scores; game output: $(cat "$tmp/game.log")"
 [ -z "$(ls -A "$tmp/elsewhere")" ] || fail "the game wrote into the folder it was started from"

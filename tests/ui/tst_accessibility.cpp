@@ -224,7 +224,7 @@ void TestAccessibility::changesAreHeard()
     GameState& state = Game::ForTests(f.form1->GameModel()).State();
     if (change == "level") {
         state.Elapsed = state.ClockSec = 19;
-        f.form1->GameModel().TZeitTimer();
+        Game::ForTests(f.form1->GameModel()).Tick(Game::TZeit);
     } else if (change == "crash") {
         state.Elapsed = 57;
         f.form1->GameModel().GameOver();

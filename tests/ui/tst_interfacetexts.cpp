@@ -283,7 +283,7 @@ void TestInterfaceTexts::windowAndDialogThroughAGame()
     GameState& state = Game::ForTests(f.form1->GameModel()).State();
     for (int level = 2; level <= 7; ++level) {
         state.Elapsed = state.ClockSec = 10 * (level - 1) - 1;
-        f.form1->GameModel().TZeitTimer();
+        Game::ForTests(f.form1->GameModel()).Tick(Game::TZeit);
         note(QStringLiteral("level %1").arg(level));
     }
     f.Press(Qt::Key_D);

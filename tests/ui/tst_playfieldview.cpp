@@ -71,7 +71,7 @@ void TestPlayfieldView::drawingMarksOnlyTheBoxForALaterPaint()
     QVERIFY(recorder.painted[0].width() * recorder.painted[0].height() < 700 * 400);
 }
 
-// Boxes drawn two milliseconds apart, as fast obstacles step, are shown a
+// Boxes drawn two milliseconds apart, as fast movers step, are shown a
 // frame at a time, and the last one too, though nothing comes after it.
 void TestPlayfieldView::changesFasterThanFramesShareAPaint()
 {

@@ -150,7 +150,7 @@ void TestShortcuts::helpBoxesShowTheirTextsWhileTheGameGoesOn()
     QFETCH(QStringList, texts);
     MainWindowFixture f;
     f.Press(Qt::Key_Space);
-    // A gray fence around the square keeps the obstacles off it meanwhile.
+    // A gray fence around the square keeps the movers off it meanwhile.
     Playfield& field = Game::ForTests(f.form1->GameModel()).Field();
     for (auto [x1, y1, x2, y2] : {std::array{85, 185, 140, 190}, {85, 230, 140, 235}, {85, 185, 90, 235}, {135, 185, 140, 235}})
         field.DrawBox(x1, y1, x2, y2, clGray, clGray);

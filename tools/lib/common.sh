@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Brambleknot authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared pieces of the project's bash scripts: installing packages, a folder
-# to run the game in, figures of a sound, and the cleanup of the servers a
+# to run the game in, figures of a sound, waiting for something to come up,
+# a private X display and sound server, and the cleanup of the servers a
 # script started. Source it; it defines functions only.
 
 # bk_need_packages PACKAGE...: installs the Debian packages that are missing
@@ -50,20 +51,53 @@ bk_decibels() { # fraction of full scale
   awk -v f="$1" 'BEGIN { printf "%5.1f", (f > 0 ? 20 * log(f) / log(10) : -999) }'
 }
 
-# bk_start_xvfb FOLDER: starts Xvfb on a display no one uses (the server
-# picks it), with its log and display number in FOLDER; exports DISPLAY and
-# sets xvfb_pid. Without -auth the server lets every local user in.
-bk_start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
-  xvfb_pid=$!
-  local _
-  for _ in $(seq 50); do
-    [ -s "$1/display" ] && break
+# wait_for TENTHS COMMAND...: runs the command every tenth of a second until
+# it succeeds, TENTHS times at the most, then once more; returns the status
+# of the last run. Redirect the call to silence the polls.
+wait_for() {
+  local tenths=$1 _
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return 0
     sleep 0.1
   done
-  [ -s "$1/display" ] || { echo "Xvfb did not start: $(cat "$1/xvfb.log")" >&2; return 1; }
+  "$@"
+}
+
+# bk_start_xvfb FOLDER: starts Xvfb on a display no one uses (the server
+# picks it), with its log and display number in FOLDER; exports DISPLAY and
+# sets xvfb_pid. Without -auth the server lets every local user in; with
+# -noreset it keeps its settings (the keyboard layout) between clients.
+# shellcheck disable=SC2034 # the pid is the caller's
+bk_start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1/display" 2>"$1/xvfb.log" &
+  xvfb_pid=$!
+  wait_for 50 test -s "$1/display" || { echo "Xvfb did not start: $(cat "$1/xvfb.log")" >&2; return 1; }
   DISPLAY=:$(cat "$1/display")
   export DISPLAY
+}
+
+# bk_start_pulseaudio FOLDER SINK: starts a PulseAudio server of its own,
+# without a sound card: a null sink named SINK (44.1 kHz, stereo), its socket,
+# runtime files and log (pulse.log) in FOLDER. Exports PULSE_SERVER and
+# PULSE_SINK for its clients and sets pulse_pid. Root may run it too, as
+# runtime folder, home and socket are private; anonymous access spares the
+# clients a cookie. Clients that must not start a server of their own when
+# this one is gone want `autospawn = no` in PULSE_CLIENTCONFIG.
+# shellcheck disable=SC2034 # the pid is the caller's
+bk_start_pulseaudio() {
+  mkdir -p "$1/pulse"
+  chmod 700 "$1/pulse"
+  HOME=$1 XDG_RUNTIME_DIR=$1 PULSE_RUNTIME_PATH=$1/pulse \
+    pulseaudio --daemonize=no --exit-idle-time=-1 --system=false -n \
+    --disallow-exit --disallow-module-loading --log-target=stderr \
+    --load="module-null-sink sink_name=$2 rate=44100 channels=2" \
+    --load="module-native-protocol-unix socket=$1/pulse.sock auth-anonymous=1" \
+    2>"$1/pulse.log" &
+  pulse_pid=$!
+  export PULSE_SERVER=unix:$1/pulse.sock PULSE_SINK=$2
+  wait_for 100 pactl info >/dev/null 2>&1 ||
+    { echo "PulseAudio did not start: $(cat "$1/pulse.log")" >&2; return 1; }
 }
 
 # bk_game_speaks_german: for the scripts that find the game's windows and

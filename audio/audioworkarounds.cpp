@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Brambleknot authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "audioworkarounds.h"
+
+#include <SDL.h>
+
+#include <dlfcn.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <future>
+#include <thread>
+
+namespace {
+// When the audio thread last mixed a buffer.
+std::atomic<std::chrono::steady_clock::rep> lastMixed{0};
+
+constexpr auto StuckAfter = std::chrono::milliseconds(250);
+
+std::chrono::steady_clock::rep Now()
+{
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+} // namespace
+
+// SDL brings ALSA along; where it does not, there is nothing to quieten.
+void QuietenAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        setHandler(&IgnoreAlsaMessage);
+}
+
+// The icon is the installed one. SDL has no hint for the icon, and its
+// PulseAudio driver passes no role on: PulseAudio's client library takes both
+// from the environment, PipeWire's takes the icon from PIPEWIRE_PROPS. What
+// the player has set there already stays.
+void NameTheStream()
+{
+    SDL_SetHint(SDL_HINT_APP_NAME, "Brambleknot");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Brambleknot");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Brambleknot");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+    setenv("PULSE_PROP_application.icon_name", BK_APP_ID, 0);
+    setenv("PULSE_PROP_media.role", "game", 0);
+    setenv("PIPEWIRE_PROPS", "{ application.icon-name = \"" BK_APP_ID "\" }", 0);
+}
+
+void LeaveSignalsToTheProgram()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+void NoteMixed()
+{
+    lastMixed = Now();
+}
+
+bool AudioThreadStuck()
+{
+    return std::chrono::steady_clock::duration(Now() - lastMixed.load()) > StuckAfter;
+}
+
+void CloseWithDeadline(std::function<void()> close, std::chrono::milliseconds deadline)
+{
+    std::packaged_task<void()> closing(std::move(close));
+    auto closed = closing.get_future();
+    std::thread closer(std::move(closing));
+    if (closed.wait_for(deadline) == std::future_status::ready)
+        closer.join();
+    else
+        closer.detach();
+}

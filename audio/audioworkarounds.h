@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Brambleknot authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+// What SDL and the desktop's sound stack need so that the game's sound
+// behaves on a Linux desktop. docs/architecture.md lists every such
+// workaround of the program, with the reason and when it can go.
+
+// Without a sound server, ALSA's configuration tries one device after the
+// other and prints a line for each that is missing. Whether any output works
+// is told once, by the device itself.
+void QuietenAlsa();
+
+// The name, icon and role under which the desktop's volume mixer lists the
+// game's stream.
+void NameTheStream();
+
+// SDL would otherwise turn SIGINT and SIGTERM into quit events that nobody
+// reads, and the game could no longer be ended by a signal. Before every
+// start of SDL's audio.
+void LeaveSignalsToTheProgram();
+
+// The audio thread mixes every 23 ms. Noted from the mixer's post-mix hook;
+// one that has not mixed for a while hangs on a sound server that no longer
+// answers, and closing the output then would hang the caller with it.
+void NoteMixed();
+bool AudioThreadStuck();
+
+// Runs `close` on a thread of its own and waits for it until a deadline; a
+// sound server that hangs leaves the thread behind, unfinished, and the
+// program goes on ending.
+void CloseWithDeadline(std::function<void()> close, std::chrono::milliseconds deadline);
