@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Play benchmark: the game's own window, audio and tickers at level 7, every
-// obstacle ticker on and the player moving (all four arrow keys held), for a
+// mover ticker on and the player moving (all four arrow keys held), for a
 // given time. Prints CPU time per wall second, each ticker's measured/nominal
 // tick-rate ratio, the peak memory, and the CPU time of each thread: the
 // game's own (main) thread apart from the audio threads that decode and mix. Run it where the music and sounds are
@@ -11,6 +11,7 @@
 //   bench_play [seconds]     (default 30)
 
 #include "countingtime.h"
+#include "processtimes.h"
 #include "playfield.h"
 #include "program.h"
 #include "qttimesource.h"
@@ -24,51 +25,10 @@
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
 namespace {
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-struct ThreadTime {
-    std::string name;
-    double seconds = 0;
-};
-
-// Per thread, by id: its name and the CPU time it has run so far.
-std::map<std::string, ThreadTime> ThreadTimes()
-{
-    std::map<std::string, ThreadTime> times;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        ThreadTime time;
-        std::ifstream(task.path() / "comm") >> time.name;
-        long long ns = 0;
-        std::ifstream(task.path() / "schedstat") >> ns;
-        time.seconds = static_cast<double>(ns) / 1e9;
-        times[task.path().filename()] = time;
-    }
-    return times;
-}
-
-void PrintThreadTimes(const std::map<std::string, ThreadTime>& before, const std::map<std::string, ThreadTime>& after,
-                      double wall)
-{
-    for (const auto& [id, time] : after) {
-        const auto earlier = before.find(id);
-        const double cpu = time.seconds - (earlier == before.end() ? 0 : earlier->second.seconds);
-        if (cpu > 0)
-            std::printf("  thread %-16s %5.2f %% of one core\n", time.name.c_str(), 100.0 * cpu / wall);
-    }
-}
 
 long PeakMemoryKb()
 {
@@ -77,7 +37,7 @@ long PeakMemoryKb()
     return usage.ru_maxrss;
 }
 
-// Keeps every obstacle off the square: they turn at gray, and the square,
+// Keeps every mover off the square: they turn at gray, and the square,
 // held in all four directions, only ever moves 5 pixels to and fro.
 void FenceInPlayer(Playfield& field)
 {
@@ -150,7 +110,7 @@ int main(int argc, char* argv[])
     }
     std::printf("game still running at the end: %s\n", form1.State().Running ? "yes" : "no");
     std::printf("wall %.1f s, CPU %.2f s: %.2f %% of one core\n", wall, cpu, 100.0 * cpu / wall);
-    PrintThreadTimes(threadsAtStart, threadsAtEnd, wall);
+    PrintThreadTimes(threadsAtStart, threadsAtEnd, cpu, wall);
     std::printf("peak memory (max RSS): %.1f MB\n", PeakMemoryKb() / 1024.0);
     const bool lean = cpu / wall <= 0.02 && PeakMemoryKb() <= 45 * 1024;
     std::printf("every ratio >= 0.99: %s; CPU <= 2 %% and peak memory <= 45 MB: %s\n", allClose ? "yes" : "NO",

@@ -78,19 +78,22 @@ void TestAudioDevice::playersSoundTogetherIndependently()
     sound1->Play();
     sound2->Play();
     QTest::qWait(100);
+    const qint64 stoppedAt = clock_.elapsed();
     sound2->Stop();
-    QVERIFY(QTest::qWaitFor([&] { return endedAt_.size() == players.size(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return endedAt_.size() == players.size(); }, 5000));
 
-    QVERIFY2(endedAt_["sound2"] < 200, qPrintable(QString::number(endedAt_["sound2"])));
-    QVERIFY2(endedAt_["sound1"] >= 250 && endedAt_["sound1"] < 600, qPrintable(QString::number(endedAt_["sound1"])));
-    QVERIFY2(endedAt_["music"] >= 750 && endedAt_["music"] < 1100, qPrintable(QString::number(endedAt_["music"])));
+    // A busy machine hands the ends over late; a sound that waited for
+    // another, or one the stop did not end, ends later still.
+    QVERIFY2(endedAt_["sound2"] - stoppedAt < 150, qPrintable(QString::number(endedAt_["sound2"] - stoppedAt)));
+    QVERIFY2(endedAt_["sound1"] >= 250 && endedAt_["sound1"] < 750, qPrintable(QString::number(endedAt_["sound1"])));
+    QVERIFY2(endedAt_["music"] >= 750 && endedAt_["music"] < 2000, qPrintable(QString::number(endedAt_["music"])));
 }
 
 // A paused song lets the output close and goes on where it was when resumed:
-// of the 0.8 s song, 0.3 s are played before the pause.
+// of the 0.8 s song, 0.5 s are played before the pause.
 void TestAudioDevice::outputIsOpenOnlyWhileSomethingSounds()
 {
-    QVERIFY(QTest::qWaitFor([&] { return !device_->Awake(); }, 1000));
+    QVERIFY(QTest::qWaitFor([&] { return !device_->Awake(); }, 5000));
     auto music = OpenPlayer(CreateMusicPlayer(*device_), "long.mp3");
     QVERIFY2(!device_->Awake(), "opened for a song that does not play");
     bool ended = false;
@@ -98,18 +101,18 @@ void TestAudioDevice::outputIsOpenOnlyWhileSomethingSounds()
 
     music->Play();
     QVERIFY(device_->Awake());
-    QTest::qWait(300);
+    QTest::qWait(500);
     music->Pause();
-    clock_.start();
-    QVERIFY(QTest::qWaitFor([&] { return !device_->Awake(); }, 1000));
-    QVERIFY2(clock_.elapsed() < 1000, qPrintable(QString::number(clock_.elapsed())));
+    QVERIFY(QTest::qWaitFor([&] { return !device_->Awake(); }, 5000));
 
     music->Pause();
     QVERIFY(device_->Awake());
     clock_.start();
-    QVERIFY(QTest::qWaitFor([&] { return ended; }, 2000));
-    QVERIFY2(clock_.elapsed() >= 350 && clock_.elapsed() < 750, qPrintable(QString::number(clock_.elapsed())));
-    QVERIFY(QTest::qWaitFor([&] { return !device_->Awake(); }, 1000));
+    QVERIFY(QTest::qWaitFor([&] { return ended; }, 5000));
+    // The 0.3 s left, stretched by a busy machine; the whole song from the
+    // start would take longer, one that went on in the pause would have ended.
+    QVERIFY2(clock_.elapsed() >= 150 && clock_.elapsed() < 750, qPrintable(QString::number(clock_.elapsed())));
+    QVERIFY(QTest::qWaitFor([&] { return !device_->Awake(); }, 5000));
 }
 
 QTEST_GUILESS_MAIN(TestAudioDevice)

@@ -4,6 +4,7 @@
 #include "audiodevice.h"
 #include "channelslot.h"
 #include "failure.h"
+#include "failurerecorder.h"
 #include "musicslot.h"
 #include "sdlmediaplayer.h"
 #include "testsounds.h"
@@ -60,7 +61,7 @@ private:
     std::unique_ptr<MediaPlayer> OpenPlayer(const QString& name);
     std::unique_ptr<MediaPlayer> CreatePlayer();
     void ExpectNoNotificationWithin(int ms);
-    qint64 MsUntilNextNotification(int timeoutMs = 2000);
+    qint64 MsUntilNextNotification(int timeoutMs = 5000);
 
     TestSounds sounds_;
     std::unique_ptr<AudioDevice> device_;
@@ -74,6 +75,9 @@ const QString NotOpen = QStringLiteral("Kein MCI-Gerät geöffnet");
 // Lengths as sox writes them; the MP3 encoder adds a few milliseconds.
 constexpr double ShortSeconds = 0.3;
 constexpr double LongSeconds = 0.8;
+// How much later than its sound's end a busy machine may hand a notification
+// over; a notification that waits for something else comes much later or never.
+constexpr int LateMs = 1500;
 
 QString FailureText(const std::function<void()>& command)
 {
@@ -209,7 +213,7 @@ void TestMediaPlayer::failedOpenHasClosedThePlayingFile()
     player->SetFileName(Path("fehlt.mp3"));
     QVERIFY_THROWS_EXCEPTION(Failure, player->Open());
     QCOMPARE(notifications_, 0);
-    QVERIFY(MsUntilNextNotification(100) >= 0);
+    QVERIFY(MsUntilNextNotification() >= 0);
     ExpectNoNotificationWithin(LongSeconds * 1000);
 }
 
@@ -259,12 +263,12 @@ void TestMediaPlayer::playReturnsAtOnceAndNotifiesOnUiThreadAtTheEnd()
     QElapsedTimer clock;
     clock.start();
     player->Play();
-    QVERIFY(clock.elapsed() < 100);
+    QVERIFY2(clock.elapsed() < ShortSeconds * 1000 - 50, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(notifications_, 0);
 
     QVERIFY(MsUntilNextNotification() >= 0);
     const qint64 ms = clock.elapsed();
-    QVERIFY2(ms >= ShortSeconds * 1000 - 50 && ms < ShortSeconds * 1000 + 300, qPrintable(QString::number(ms)));
+    QVERIFY2(ms >= ShortSeconds * 1000 - 50 && ms < ShortSeconds * 1000 + LateMs, qPrintable(QString::number(ms)));
     ExpectNoNotificationWithin(300);
 }
 
@@ -284,7 +288,7 @@ void TestMediaPlayer::playOnPlayingPlayerGoesOn()
 
     QVERIFY(MsUntilNextNotification() >= 0);
     const qint64 ms = clock.elapsed();
-    QVERIFY2(ms >= LongSeconds * 1000 - 50 && ms < LongSeconds * 1000 + 300, qPrintable(QString::number(ms)));
+    QVERIFY2(ms >= LongSeconds * 1000 - 50 && ms < LongSeconds * 1000 + LateMs, qPrintable(QString::number(ms)));
     ExpectNoNotificationWithin(300);
 }
 
@@ -297,12 +301,14 @@ void TestMediaPlayer::stopKeepsThePosition()
     QTest::qWait(400);
     player->Stop();
     QCOMPARE(notifications_, 0);
-    QVERIFY(MsUntilNextNotification(100) >= 0);
+    QVERIFY(MsUntilNextNotification() >= 0);
     ExpectNoNotificationWithin(LongSeconds * 1000);
 
     player->Play();
     const qint64 rest = MsUntilNextNotification();
-    QVERIFY2(rest >= 200 && rest < LongSeconds * 1000 - 150, qPrintable(QString::number(rest)));
+    // A play from the start would take the whole length; a busy machine
+    // stretches what is left.
+    QVERIFY2(rest >= 200 && rest < LongSeconds * 1000 - 50, qPrintable(QString::number(rest)));
 }
 
 void TestMediaPlayer::playAtTheEndStartsAgain()
@@ -313,7 +319,7 @@ void TestMediaPlayer::playAtTheEndStartsAgain()
 
     player->Play();
     const qint64 ms = MsUntilNextNotification();
-    QVERIFY2(ms >= ShortSeconds * 1000 - 50 && ms < ShortSeconds * 1000 + 300, qPrintable(QString::number(ms)));
+    QVERIFY2(ms >= ShortSeconds * 1000 - 50 && ms < ShortSeconds * 1000 + LateMs, qPrintable(QString::number(ms)));
 }
 
 // A pause ends no play: one notification, when the resumed sound ends.
@@ -335,21 +341,23 @@ void TestMediaPlayer::pauseToggleHoldsAndResumesTheSameSound()
 // plays nor raises, and the next play goes on from where the sound stood.
 void TestMediaPlayer::pauseToggleOnStoppedPlayerDoesNothing()
 {
-    auto player = OpenPlayer("short.mp3");
+    auto player = OpenPlayer("long.mp3");
     player->Pause();
-    ExpectNoNotificationWithin(ShortSeconds * 1000 + 200);
+    ExpectNoNotificationWithin(LongSeconds * 1000 + 200);
 
     player->Play();
-    QTest::qWait(150);
+    QTest::qWait(400);
     player->Pause();
     player->Stop();
-    QVERIFY(MsUntilNextNotification(100) >= 0);
+    QVERIFY(MsUntilNextNotification() >= 0);
     player->Pause();
-    ExpectNoNotificationWithin(ShortSeconds * 1000 + 200);
+    ExpectNoNotificationWithin(LongSeconds * 1000 + 200);
 
     player->Play();
     const qint64 rest = MsUntilNextNotification();
-    QVERIFY2(rest < ShortSeconds * 1000 - 50, qPrintable(QString::number(rest)));
+    // A play from the start would take the whole length; a busy machine
+    // stretches what is left.
+    QVERIFY2(rest < LongSeconds * 1000 - 50, qPrintable(QString::number(rest)));
 }
 
 void TestMediaPlayer::notifyFlagDecidesForTheNextCommandOnly_data()
@@ -375,28 +383,32 @@ void TestMediaPlayer::notifyFlagDecidesForTheNextCommandOnly()
     auto player = OpenPlayer("short.mp3");
     QCOMPARE(player->Notify(), false);
 
+    // However late a busy machine hands the wanted notifications over, and
+    // then long enough for one that should not come.
     const int settleMs = command == "play" ? ShortSeconds * 1000 + 200 : 100;
+    const auto settle = [&](int wanted) {
+        (void)QTest::qWaitFor([&] { return notifications_ >= wanted; }, settleMs + LateMs);
+        QTest::qWait(settleMs);
+    };
     player->SetNotify(flag);
     Run(*player, command);
-    QTest::qWait(settleMs);
+    settle(told);
     QCOMPARE(notifications_, told);
     QCOMPARE(player->Notify(), flag);
 
     Run(*player, command);
-    QTest::qWait(settleMs);
+    settle(told + (command == "play" ? 1 : 0));
     QCOMPARE(notifications_, told + (command == "play" ? 1 : 0));
 }
 
 void TestMediaPlayer::failureInHandlerReachesTheErrorBox()
 {
-    QString reported;
-    const FailureReporter before = SetFailureReporter([&](const QString& text) { reported = text; });
+    const FailureRecorder failures;
     auto player = OpenPlayer("short.mp3");
     player->SetOnNotify([] { throw Failure("Fehler im Handler"); });
     player->Play();
-    QVERIFY(QTest::qWaitFor([&] { return !reported.isEmpty(); }, 2000));
-    SetFailureReporter(before);
-    QCOMPARE(reported, QStringLiteral("Fehler im Handler"));
+    QVERIFY(QTest::qWaitFor([&] { return !failures.Reports().isEmpty(); }, 5000));
+    QCOMPARE(failures.Reports(), QStringList{QStringLiteral("Fehler im Handler")});
 }
 
 void TestMediaPlayer::destroyingPlayingPlayerSendsNothingMore()

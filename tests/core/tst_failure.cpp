@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "failure.h"
+#include "failurerecorder.h"
 
 #include <QTest>
 
@@ -13,8 +14,7 @@ private slots:
 
 void TestFailure::runReportingFailuresReportsAFailureAndGoesOn()
 {
-    QStringList reported;
-    const FailureReporter before = SetFailureReporter([&](const QString& text) { reported.append(text); });
+    const FailureRecorder failures;
     int stepsDone = 0;
     RunReportingFailures([&] {
         ++stepsDone;
@@ -22,8 +22,7 @@ void TestFailure::runReportingFailuresReportsAFailureAndGoesOn()
         ++stepsDone; // never reached
     });
     RunReportingFailures([&] { ++stepsDone; });
-    SetFailureReporter(before);
-    QCOMPARE(reported, QStringList{QStringLiteral("Stream-Schreibfehler")});
+    QCOMPARE(failures.Reports(), QStringList{QStringLiteral("Stream-Schreibfehler")});
     QCOMPARE(stepsDone, 2);
 }
 

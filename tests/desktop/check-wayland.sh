@@ -23,7 +23,7 @@ trap cleanup EXIT
 weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1280 --height=1024 \
   --shell=desktop-shell.so --debug >"$work/weston.log" 2>&1 &
 weston_pid=$!
-wait_for 50 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || true
+wait_for 300 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || true
 
 bk_fill_game_folder "$assets" "$work"
 (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
@@ -34,7 +34,7 @@ count() { # colour: pixels of exactly that colour in the screenshot
     -format '%[fx:round(mean*w*h)]' info:
 }
 mkdir "$work/shots"
-for _ in $(seq 20); do
+for _ in $(seq 60); do
   sleep 0.5
   rm -f "$work"/shots/*.png
   (cd "$work/shots" && timeout 10 weston-screenshooter) >/dev/null 2>&1 || continue

@@ -59,24 +59,24 @@ xdotool windowactivate --sync "$main" 2>/dev/null || true
 press_with_layout() { # key setxkbmap-arguments...
   local key=$1; shift
   setxkbmap "$@"
-  sleep 0.3 # the game takes up the new layout
+  sleep 1 # the game takes up the new layout, however busy the machine
   xdotool key "$key"
 }
 # With no Latin group the keys count where they are on a US keyboard; with
 # one, where that group has its letters: in Dvorak, S is right of L.
 press_with_layout Cyrillic_yeru ru
-check "Russian layout: the key of S on a US keyboard switches the loop on" wait_for 20 loop_is 'rgb(0,0,255)'
+check "Russian layout: the key of S on a US keyboard switches the loop on" wait_for 100 loop_is 'rgb(0,0,255)'
 press_with_layout Cyrillic_yeru ru,us
-check "Russian and US layout: the same key switches the loop off" wait_for 20 loop_is 'rgb(255,0,0)'
+check "Russian and US layout: the same key switches the loop off" wait_for 100 loop_is 'rgb(255,0,0)'
 press_with_layout Cyrillic_zhe -layout ru,us -variant ,dvorak
-check "Russian and Dvorak layout: the key of S in Dvorak switches the loop on" wait_for 20 loop_is 'rgb(0,0,255)'
+check "Russian and Dvorak layout: the key of S in Dvorak switches the loop on" wait_for 100 loop_is 'rgb(0,0,255)'
 press_with_layout s -layout us -variant ''
-check "US layout again: S switches the loop off" wait_for 20 loop_is 'rgb(255,0,0)'
+check "US layout again: S switches the loop off" wait_for 100 loop_is 'rgb(255,0,0)'
 
 xdotool key space
 sleep 0.3
 xdotool keydown Left
-wait_for 50 shown '^Highscore\?$' || true
+wait_for 200 shown '^Highscore\?$' || true
 xdotool keyup Left
 dialog=$(window '^Highscore\?$')
 check "score dialog shown after the crash" test -n "$dialog"
@@ -98,17 +98,17 @@ above() {
   d=$(grep -i "$(printf '0x%x$' "$dialog")" <<<"$order" | cut -d: -f1)
   [ -n "$m" ] && [ -n "$d" ] && [ "$d" -gt "$m" ]
 }
-check "dialog stays above the main window after a click on it" above
+check "dialog stays above the main window after a click on it" wait_for 50 above
 
 # Back in the dialog, Enter saves the name typed after the crash.
 xdotool windowactivate --sync "$dialog" 2>/dev/null || true
 xdotool key Return
-check "dialog closed by Enter" wait_for 20 hidden '^Highscore\?$'
+check "dialog closed by Enter" wait_for 100 hidden '^Highscore\?$'
 # The dialog hides first and saves then: the file may come a moment later.
-check "the name typed after the crash was saved" wait_for 20 grep -qsa 'Zora' "$work/Highscores.dat"
+check "the name typed after the crash was saved" wait_for 100 grep -qsa 'Zora' "$work/Highscores.dat"
 # Esc right after the dialog closed reaches the main window and ends the game.
 xdotool key Escape
-check "Esc right after closing the dialog ends the game" wait_for 30 bash -c "! kill -0 $game_pid 2>/dev/null"
+check "Esc right after closing the dialog ends the game" wait_for 100 bash -c "! kill -0 $game_pid 2>/dev/null"
 
 if [ "$failures" -gt 0 ]; then
   echo "game output:"; cat "$work/game.log"

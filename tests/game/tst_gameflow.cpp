@@ -3,6 +3,7 @@
 
 #include "alltickers.h"
 #include "failure.h"
+#include "failurerecorder.h"
 #include "fakescreen.h"
 #include "fieldchecks.h"
 #include "game.h"
@@ -394,12 +395,11 @@ void TestGameFlow::gameOverTwiceEqualsOnce()
 void TestGameFlow::firstStartWhoseSoundsFailToOpen()
 {
     Match m;
-    QStringList reported;
-    const FailureReporter before = SetFailureReporter([&](const QString& text) { reported.append(text); });
+    const FailureRecorder failures;
     m.sounds.failPrepare = [] { throw Failure(QStringLiteral("Datei nicht gefunden")); };
     RunReportingFailures([&] { m.game.BStartClick(); });
 
-    QCOMPARE(reported, QStringList{QStringLiteral("Datei nicht gefunden")});
+    QCOMPARE(failures.Reports(), QStringList{QStringLiteral("Datei nicht gefunden")});
     QVERIFY(m.State().Running);
     QVERIFY(m.game.TickerAt(Game::TZeit).Enabled());
     QCOMPARE(m.game.Field().PixelAt(100, 200), clBlack);
@@ -411,8 +411,7 @@ void TestGameFlow::firstStartWhoseSoundsFailToOpen()
 
     m.sounds.failPrepare = nullptr;
     RunReportingFailures([&] { m.game.BStartClick(); });
-    SetFailureReporter(before);
-    QCOMPARE(reported.size(), 1);
+    QCOMPARE(failures.Reports().size(), 1);
     QCOMPARE(m.sounds.prepared, 1);
     QVERIFY(!m.game.TickerAt(Game::TH3).Enabled() && !m.game.TickerAt(Game::TH4).Enabled());
     QVERIFY(!m.screen.startVisible);
@@ -427,13 +426,11 @@ void TestGameFlow::crashWhoseSoundFailsToPlay()
     Match m;
     m.StartFenced();
     m.time.Advance(3500);
-    QStringList reported;
-    const FailureReporter before = SetFailureReporter([&](const QString& text) { reported.append(text); });
+    const FailureRecorder failures;
     m.sounds.failPlay = [] { throw Failure(QStringLiteral("Kein MCI-Gerät geöffnet")); };
     m.CrashIntoTheFence();
-    SetFailureReporter(before);
 
-    QCOMPARE(reported, QStringList{QStringLiteral("Kein MCI-Gerät geöffnet")});
+    QCOMPARE(failures.Reports(), QStringList{QStringLiteral("Kein MCI-Gerät geöffnet")});
     QVERIFY(!m.State().Running);
     QVERIFY(m.screen.dialogVisible);
     QCOMPARE(m.screen.score, QStringLiteral("3"));

@@ -60,14 +60,14 @@ only_main_window() {  # when
     || fail "an error box $1; visible: $(visible_titles); game output: $(cat "$tmp/game.log")"
 }
 
-wait_for_window '^Brambleknot$' 150
+wait_for_window '^Brambleknot$' 300
 sleep 0.5
 only_main_window "at start-up"
 
 xdotool key space
 sleep 0.3
 xdotool keydown Left
-wait_for_window '^Highscore\?$' 100
+wait_for_window '^Highscore\?$' 300
 xdotool keyup Left
 sleep 0.5
 only_main_window "after the crash"
@@ -76,7 +76,7 @@ dialog=$(windows '^Highscore\?$')
 xdotool windowfocus --sync "$dialog" type --delay 20 Nobody
 xdotool key Return
 scores=$home/.local/share/brambleknot/Highscores.dat
-wait_for 50 grep -qa Nobody "$scores" 2>/dev/null || true
+wait_for 200 grep -qa Nobody "$scores" 2>/dev/null || true
 grep -qaE '^[0-9]{5}     Nobody'$'\r''$' "$scores" \
   || fail "no line for Nobody in $scores; game output: $(cat "$tmp/game.log")"
 [ -z "$(ls -A "$tmp/elsewhere")" ] || fail "the game wrote into the folder it was started from"

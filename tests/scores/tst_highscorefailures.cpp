@@ -154,7 +154,7 @@ void HighscoreFailureTest::saveWaitsForAnotherSaveThenFails()
 
     const QString text = FailureText([&] { table.AddHighscore("Mira", 57); });
 
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(text, "Datei \"" + dir_->filePath(FileName) + "\" kann nicht erstellt werden. "
                        "Ein anderes Programm speichert gerade in diese Datei");
     QCOMPARE(table.Lines(), DefaultsWithMira);

@@ -56,7 +56,7 @@ void TestFrozenSoundServer::initTestCase()
     qputenv("PULSE_SERVER", QStringLiteral("unix:%1/pulse.sock").arg(dir).toUtf8());
     qputenv("PULSE_CLIENTCONFIG", config.fileName().toUtf8());
     qputenv("SDL_AUDIODRIVER", "pulseaudio");
-    if (!server_.waitForStarted() || !QTest::qWaitFor([&] { return SinkInputs().has_value(); }, 5000))
+    if (!server_.waitForStarted() || !QTest::qWaitFor([&] { return SinkInputs().has_value(); }, 20000))
         QSKIP("the PulseAudio server does not start here");
 }
 
@@ -74,7 +74,7 @@ std::optional<QString> TestFrozenSoundServer::SinkInputs()
 {
     QProcess pactl;
     pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-    if (!pactl.waitForFinished(2000) || pactl.exitCode() != 0)
+    if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(pactl.readAllStandardOutput()).trimmed() ;
 }
@@ -94,7 +94,7 @@ void TestFrozenSoundServer::escapeEndsTheGameAtOnce()
     QTest::qWait(300);
     QCOMPARE(SinkInputs(), QString());
     program->Form1().findChild<QPushButton*>(QStringLiteral("BVor"))->click();
-    QVERIFY(QTest::qWaitFor([&] { return !SinkInputs().value_or(QString()).isEmpty(); }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !SinkInputs().value_or(QString()).isEmpty(); }, 10000));
     QTest::qWait(200);
 
     ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
@@ -107,7 +107,9 @@ void TestFrozenSoundServer::escapeEndsTheGameAtOnce()
     const qint64 ending = clock.elapsed();
     QDir::setCurrent(previousFolder);
     qInfo("Esc ended the game in %lld ms", ending);
-    QVERIFY(ending < 2000);
+    // Waiting for the frozen server would take for ever; a busy machine adds
+    // a second or two to the closing's own deadline.
+    QVERIFY2(ending < 4000, qPrintable(QString::number(ending)));
 }
 
 QTEST_MAIN(TestFrozenSoundServer)

@@ -9,6 +9,7 @@
 
 #include "apptitle.h"
 #include "audiodevice.h"
+#include "failurerecorder.h"
 #include "highscorefile.h"
 #include "interfacelanguage.h"
 #include "musicslot.h"
@@ -26,6 +27,8 @@
 #include <QXmlStreamReader>
 
 #include <sys/stat.h>
+
+#include <optional>
 
 namespace {
 
@@ -112,8 +115,7 @@ private:
     void OpenSong(const QString& folder, const char* name);
     AudioDevice& Device();
 
-    QStringList reported_;
-    FailureReporter before_;
+    std::optional<FailureRecorder> failures_;
     std::unique_ptr<AudioDevice> device_;
 };
 
@@ -153,13 +155,12 @@ void TestInterfaceTexts::OpenSong(const QString& folder, const char* name)
 
 void TestInterfaceTexts::init()
 {
-    reported_.clear();
-    before_ = SetFailureReporter([this](const QString& text) { reported_.append(text); });
+    failures_.emplace();
 }
 
 void TestInterfaceTexts::cleanup()
 {
-    SetFailureReporter(before_);
+    failures_.reset();
 }
 
 bool TestInterfaceTexts::IsName(const QString& text) const
@@ -298,7 +299,7 @@ void TestInterfaceTexts::windowAndDialogThroughAGame()
     QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
     f.Button("BBSpeichern")->click();
     note(QStringLiteral("score saved"));
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(failures_->Reports().isEmpty());
     CheckTexts(shown);
 }
 
@@ -364,8 +365,8 @@ void TestInterfaceTexts::failureTexts()
     QFETCH(std::function<void(const QString&)>, fail);
     QTemporaryDir folder;
     RunReportingFailures([&] { fail(folder.path()); });
-    QCOMPARE(reported_.size(), 1);
-    CheckTexts({{QString::fromLatin1(QTest::currentDataTag()), reported_.front()}});
+    QCOMPARE(failures_->Reports().size(), 1);
+    CheckTexts({{QString::fromLatin1(QTest::currentDataTag()), failures_->Reports().front()}});
 }
 
 QTEST_MAIN(TestInterfaceTexts)

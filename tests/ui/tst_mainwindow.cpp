@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "apptitle.h"
+#include "failurerecorder.h"
 #include "mainwindowfixture.h"
-#include "failure.h"
 #include "playfieldview.h"
 #include "unprivilegeduser.h"
 
@@ -134,8 +134,7 @@ void TestMainWindow::tickerTable()
 // keeps its stored caption, since the rest of the creation is skipped.
 void TestMainWindow::unreadableScoreFileEndsTheCreation()
 {
-    QStringList reported;
-    const FailureReporter before = SetFailureReporter([&](const QString& text) { reported.append(text); });
+    const FailureRecorder failures;
     bool skipped = false;
     QString path;
     MainWindowFixture f([&](const std::function<void()>& create) {
@@ -151,12 +150,11 @@ void TestMainWindow::unreadableScoreFileEndsTheCreation()
         skipped = !nobody.Active();
         create();
     });
-    SetFailureReporter(before);
     if (skipped)
         QSKIP("cannot drop root's privileges here");
-    QCOMPARE(reported.size(), 1);
-    QVERIFY2(reported[0].startsWith(QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(path)),
-             qPrintable(reported[0]));
+    QCOMPARE(failures.Reports().size(), 1);
+    QVERIFY2(failures.Reports()[0].startsWith(QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(path)),
+             qPrintable(failures.Reports()[0]));
     QCOMPARE(f.List()->count(), 0);
     QVERIFY(f.form1->Highscores().Lines().isEmpty());
     QCOMPARE(f.Label("LLevel")->text(), QStringLiteral("LLevel"));

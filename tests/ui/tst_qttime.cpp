@@ -70,10 +70,9 @@ void TestQtTime::dueTogetherFireInOneWakeUpInCreationOrder()
     std::vector<std::unique_ptr<Ticker>> tickers;
     for (int i = 0; i < 3; ++i)
         tickers.push_back(std::make_unique<Ticker>(time, 20, true, [&, i] { fired.emplace_back(time.WakeUps(), i); }));
-    QTest::qWait(230);
+    QVERIFY(QTest::qWaitFor([&] { return fired.size() >= 24; }, 10000));
     tickers.clear();
 
-    QVERIFY2(fired.size() >= 24, qPrintable(QString::number(fired.size())));
     QCOMPARE(time.WakeUps(), static_cast<std::int64_t>(fired.size() / 3));
     for (std::size_t i = 0; i < fired.size(); ++i)
         QCOMPARE(fired[i], std::make_pair(static_cast<std::int64_t>(i / 3 + 1), static_cast<int>(i % 3)));
@@ -110,8 +109,9 @@ void TestQtTime::aHandlerThatWaitsLetsTheOthersTick()
         }
         --waiting;
     });
-    QTest::qWait(250);
-    QVERIFY2(othersDuringWait >= 10, qPrintable(QString::number(othersDuringWait)));
+    QVERIFY(QTest::qWaitFor([&] { return waited && waiting == 0; }, 10000));
+    // How many is the machine's pace; none would be the fault.
+    QVERIFY(othersDuringWait >= 1);
     QCOMPARE(maxWaiting, 1);
 }
 

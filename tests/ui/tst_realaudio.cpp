@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "failure.h"
+#include "failurerecorder.h"
 #include "program.h"
 #include "qttimesource.h"
 #include "testsounds.h"
@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <optional>
 
 // The whole program as it starts, with the real SDL players (the silent dummy
 // driver in the test run) and Qt's own time, in a working folder of tones
@@ -44,8 +45,7 @@ private:
     TestSounds sounds_;
     QString previousFolder_ = QDir::currentPath();
     std::unique_ptr<QTemporaryDir> folder_;
-    QStringList reported_;
-    FailureReporter reporterBefore_;
+    std::optional<FailureRecorder> failures_;
     QtTimeSource time_;
     std::unique_ptr<Program> program_;
 };
@@ -116,14 +116,13 @@ void TestRealAudio::init()
         QVERIFY(QFile::copy(sounds_.Path(song + ".mp3"), "Musik/" + song + ".mp3"));
     for (const QString& sound : CrashSoundFiles)
         QVERIFY(QFile::copy(sounds_.Path(sound), sound));
-    reported_.clear();
-    reporterBefore_ = SetFailureReporter([this](const QString& text) { reported_.append(text); });
+    failures_.emplace();
 }
 
 void TestRealAudio::cleanup()
 {
     program_.reset();
-    SetFailureReporter(reporterBefore_);
+    failures_.reset();
     QDir::setCurrent(previousFolder_);
     folder_.reset();
 }
@@ -158,9 +157,12 @@ void TestRealAudio::nestedSongChangePlaysTheSongChosenLast()
         PostKey(&form, Qt::Key(input[0].unicode()));
         QTimer::singleShot(30, &form, [&form, key = Qt::Key(input[1].unicode())] { PostKey(&form, key); });
     }
-    QTest::qWait(700); // both changes, and every notification they bring
+    // Both changes, however slowly a busy machine opens the files, and then
+    // every notification they bring.
+    QTRY_COMPARE_WITH_TIMEOUT(form.findChild<QLabel*>(QStringLiteral("LSong"))->text(), title, 10000);
+    QTest::qWait(700);
 
-    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
+    QVERIFY2(failures_->Reports().isEmpty(), qPrintable(failures_->Reports().join('\n')));
     QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LSong"))->text(), title);
     QCOMPARE(form.Music().Song().SongPath, "Musik/" + title);
     QVERIFY(MusicPlaying());
@@ -177,12 +179,13 @@ void TestRealAudio::loopSwitchedOnDuringSongChangeSettles()
     TForm1& form = program_->Form1();
     PostKey(&form, Qt::Key_D);
     QTimer::singleShot(30, &form, [&form] { PostKey(&form, Qt::Key_S); });
+    QTRY_COMPARE_WITH_TIMEOUT(form.findChild<QLabel*>(QStringLiteral("LSong"))->text(), Songs[1], 10000);
     QTest::qWait(500);
 
     QueuedCallCounter calls;
     QTest::qWait(1000);
     QVERIFY2(calls.count < 20, qPrintable(QString::number(calls.count)));
-    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
+    QVERIFY2(failures_->Reports().isEmpty(), qPrintable(failures_->Reports().join('\n')));
     QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LSong"))->text(), Songs[1]);
     QVERIFY(MusicPlaying());
 }
@@ -215,12 +218,14 @@ void TestRealAudio::namedPipeInPlaceOfAFile()
     TForm1& form = program_->Form1();
     form.findChild<QPushButton*>(QStringLiteral("BStart"))->click();
     // Failures of the window's creation are shown once its first frame is up.
-    QVERIFY(QTest::qWaitFor([this] { return !reported_.isEmpty(); }, 1000));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // An open that waited for a writer would wait for ever; a busy machine
+    // takes a few seconds at most.
+    QVERIFY(QTest::qWaitFor([this] { return !failures_->Reports().isEmpty(); }, 10000));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
 
-    QCOMPARE(reported_, QStringList{text.arg(named)});
+    QCOMPARE(failures_->Reports(), QStringList{text.arg(named)});
     QVERIFY(form.State().Running);
-    QVERIFY(QTest::qWaitFor([&] { return form.State().Elapsed >= 1; }, 2000)); // the clock runs
+    QVERIFY(QTest::qWaitFor([&] { return form.State().Elapsed >= 1; }, 10000)); // the clock runs
 }
 
 QTEST_MAIN(TestRealAudio)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "failure.h"
+#include "failurerecorder.h"
 #include "mainwindowfixture.h"
 #include "playfieldview.h"
 
@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <optional>
 
 // The score dialog with real key events, on the real main window.
 class TestScoreDialog : public QObject {
@@ -32,19 +34,17 @@ private slots:
 
 private:
     void Crash(MainWindowFixture& f, int elapsed);
-    QStringList reported_;
-    FailureReporter before_;
+    std::optional<FailureRecorder> failures_;
 };
 
 void TestScoreDialog::init()
 {
-    reported_.clear();
-    before_ = SetFailureReporter([this](const QString& text) { reported_.append(text); });
+    failures_.emplace();
 }
 
 void TestScoreDialog::cleanup()
 {
-    SetFailureReporter(before_);
+    failures_.reset();
 }
 
 void TestScoreDialog::Crash(MainWindowFixture& f, int elapsed)
@@ -193,10 +193,10 @@ void TestScoreDialog::failedSaveKeepsTheNameAndTheOldList()
     Crash(f, 57);
     QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
     f.Press(Qt::Key_Return);
-    QCOMPARE(reported_.size(), 1);
-    QVERIFY2(reported_[0].startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ")
+    QCOMPARE(failures_->Reports().size(), 1);
+    QVERIFY2(failures_->Reports()[0].startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ")
                                          .arg(QDir::current().absoluteFilePath(QStringLiteral("Highscores.dat")))),
-             qPrintable(reported_[0]));
+             qPrintable(failures_->Reports()[0]));
     QVERIFY(!f.form2->isVisible());
     QCOMPARE(f.List()->count(), 3); // not refreshed
     QCOMPARE(f.form1->Highscores().Lines().size(), 4); // the table holds the line already
@@ -236,7 +236,7 @@ void TestScoreDialog::twoGamesInOneFolderKeepEachOthersLines()
     QTest::keyClicks(second.NameField(), QStringLiteral("Bo"));
     second.Button("BBSpeichern")->click();
 
-    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join('\n')));
+    QVERIFY2(failures_->Reports().isEmpty(), qPrintable(failures_->Reports().join('\n')));
     const QByteArrayList merged{"00102     Vestro", "00057     Ada", "00046     Ovo", "00030     Bo", "00024     Pendrix"};
     QFile file(QStringLiteral("Highscores.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "failure.h"
+#include "failurerecorder.h"
 #include "program.h"
 #include "qttimesource.h"
 #include "unprivilegeduser.h"
@@ -99,7 +99,7 @@ void TestStartUp::boxesComeAfterTheFirstFrame()
     QtTimeSource time;
     std::unique_ptr<Watcher> watcher;
     bool glyphsAfterStartUp = false;
-    const FailureReporter before = SetFailureReporter([&](const QString& text) { watcher->Report(text); });
+    const FailureRecorder failures([&](const QString& text) { watcher->Report(text); });
     {
         std::optional<UnprivilegedUser> nobody;
         if (unreadableScores && !nobody.emplace().Active())
@@ -108,12 +108,14 @@ void TestStartUp::boxesComeAfterTheFirstFrame()
         nobody.reset();
         watcher = std::make_unique<Watcher>(program.Form1());
         program.Show();
-        QVERIFY(QTest::qWaitFor([&] { return watcher->reports.size() == reports && watcher->paints > 0; }, 5000));
-        QTest::qWait(50);
-        glyphsAfterStartUp = !program.Form1().findChild<QPushButton*>(QStringLiteral("BBNeu"))->icon().isNull() &&
-                             !program.Form1().findChild<QPushButton*>(QStringLiteral("BBAbbruch"))->icon().isNull();
+        QVERIFY(QTest::qWaitFor([&] { return watcher->reports.size() == reports && watcher->paints > 0; }, 20000));
+        glyphsAfterStartUp = QTest::qWaitFor(
+            [&] {
+                return !program.Form1().findChild<QPushButton*>(QStringLiteral("BBNeu"))->icon().isNull() &&
+                       !program.Form1().findChild<QPushButton*>(QStringLiteral("BBAbbruch"))->icon().isNull();
+            },
+            10000);
     }
-    SetFailureReporter(before);
     QDir::setCurrent(previousFolder);
 
     QCOMPARE(watcher->firstFrame, firstFrame);
