@@ -64,6 +64,10 @@ public:
     const Playfield& Field() const { return field_; }
     const Ticker& TickerAt(TickerId id) const { return *tickers_[id]; }
 
+    // BStart has done its work: the first game of the run is on or over.
+    bool FirstGameStarted() const { return firstGameStarted_; }
+    bool Paused() const { return paused_; }
+
     // Write access for tests and benchmarks, which set up scenes that play
     // would take long to reach and run the tickers' handlers by hand. The
     // window has none.
@@ -94,9 +98,18 @@ public:
     void BBNeuClick();
     void GameOver();
 
-    // Arrow keys by their KeyCode; other keys change nothing.
+    // Arrow keys by their KeyCode; other keys change nothing. A press during
+    // a pause changes nothing either; a release still stops its ticker.
     void ArrowKeyDown(int key);
     void ArrowKeyUp(int key);
+
+    // The pause holds every ticker with what was left of its interval and
+    // covers the arena. Only a running game pauses, and not in the restart's
+    // wait; a start ends the pause.
+    void TogglePause();
+    // The player has left the game's windows. A pause asked for in the
+    // restart's wait comes when the wait is over, if the game still runs.
+    void PauseOnLeaving();
 
     static std::uint32_t ClockSeed();
 
@@ -117,6 +130,8 @@ private:
     void PlayerStep(int dx, int dy);
     void EraseMover(MoverIndex index);
     void StartMoverPlaces();
+    bool CanPause() const;
+    void SetPaused(bool paused);
 
     TimeSource& time_;
     GameScreen& screen_;
@@ -125,4 +140,8 @@ private:
     GameState state_;
     Playfield field_;
     std::array<std::unique_ptr<Ticker>, TickerCount> tickers_;
+    bool firstGameStarted_ = false;
+    bool paused_ = false;
+    int restartWaits_ = 0; // nested ones count each
+    bool pauseAfterWait_ = false;
 };

@@ -31,6 +31,18 @@
         <source>Loop aus</source>
         <translation>Loop off</translation>
     </message>
+    <message>
+        <source>Pause: das Spielfeld ist verdeckt. Weiter mit P.</source>
+        <translation>Paused: the playfield is hidden. Press P to go on.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Resumed</translation>
+    </message>
 </context>
 <context>
     <name>AudioDevice</name>
@@ -98,6 +110,13 @@
     <message>
         <source>Song wählen</source>
         <translation>Choose a song</translation>
+    </message>
+</context>
+<context>
+    <name>PauseCover</name>
+    <message>
+        <source>Pause — weiter mit P</source>
+        <translation>Paused — press P to go on</translation>
     </message>
 </context>
 <context>

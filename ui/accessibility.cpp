@@ -140,3 +140,13 @@ QString LoopMessage(bool on)
 {
     return on ? Accessibility::tr("Loop an") : Accessibility::tr("Loop aus");
 }
+
+QString ArenaPaused()
+{
+    return Accessibility::tr("Pause: das Spielfeld ist verdeckt. Weiter mit P.");
+}
+
+QString PauseMessage(bool paused)
+{
+    return paused ? Accessibility::tr("Pause") : Accessibility::tr("Weiter");
+}

@@ -14,11 +14,12 @@
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
 class CrashSounds;
+class InputRouter;
 class KeysFollowClicks;
 class MediaPlayer;
+class PauseCover;
 class PlayfieldView;
 class QLabel;
 class QListWidget;
@@ -26,9 +27,10 @@ class QPushButton;
 class TimeSource;
 
 // The main window: the arena image, the labels, the buttons, the high-score
-// list, and the routing of keys and clicks into the game and the jukebox. It
-// owns the score dialog and the high-score table, and saves what the dialog
-// asks it to. Its controls carry their names as object names.
+// list, and the routing of clicks into the game and the jukebox; its keys go
+// through its input router. It owns the score dialog and the high-score
+// table, and saves what the dialog asks it to. Its controls carry their
+// names as object names.
 class TForm1 : public QWidget, private GameScreen, private JukeboxScreen, private TForm2::Owner {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ public:
 
     Game& GameModel() { return game_; }
     Jukebox& Music() { return jukebox_; }
+    InputRouter& Input() { return *input_; }
     const GameState& State() const { return game_.State(); }
     const HighscoreTable& Highscores() const { return highscores_; }
 
@@ -48,8 +51,6 @@ signals:
     void Closed();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,16 +59,11 @@ private:
     void CreateControls();
     void ConnectHandlers();
     void FormCreate();
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
-    void FormKeyUp(int key);
     void BBAbbruchClick();
     void BHilfeMPClick();
     void BHilfeSpielClick();
     void LBAnzeigeEnter();
     void ReleaseFocus(QWidget* control);
-    bool HandleControlKey(QWidget* control, const QKeyEvent& key);
-    void MoveFocusInTabOrder(QWidget* from, bool forward);
-    bool WindowHoldsFocus() const;
 
     void SetClockCaption(const QString& caption) override;
     void SetLevelCaption(const QString& caption) override;
@@ -78,6 +74,7 @@ private:
     void ShowScoreDialog() override;
     void SetScoreCaption(const QString& caption) override;
     void FocusNameField() override;
+    void ShowPause(bool paused) override;
     void RefreshHighscoreList() override;
 
     void SaveScore(const QString& name) override;
@@ -97,10 +94,11 @@ private:
     HighscoreTable highscores_;
     TForm2 form2_;
     std::unique_ptr<KeysFollowClicks> keysFollowClicks_;
-    std::vector<QWidget*> tabOrder_;
+    std::unique_ptr<InputRouter> input_;
     Ticker saveRetry_;
 
     PlayfieldView* IH;
+    PauseCover* pauseCover_;
     QLabel* LZeit;
     QLabel* LSong;
     QLabel* LLoop;
