@@ -3,27 +3,17 @@
 
 #include "program.h"
 
-#include <QCoreApplication>
+#include "modules.h"
+
 #include <QEvent>
-#include <QLibrary>
 
 namespace {
-// Installed beside the program's library folder, or in the build tree.
-QStringList SoundModuleFolders()
-{
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/" BK_SOUND_MODULE_FROM_BIN),
-            QStringLiteral(BK_SOUND_MODULE_BUILD_DIR)};
-}
-
 std::unique_ptr<SoundSystem> LoadSoundSystem()
 {
     QStringList errors;
-    for (const QString& folder : SoundModuleFolders()) {
-        QLibrary module(folder + QStringLiteral("/brambleknot-sound"));
-        if (auto entry = reinterpret_cast<SoundSystemEntry>(module.resolve(BK_SOUND_SYSTEM_ENTRY)))
-            return std::unique_ptr<SoundSystem>(entry());
-        errors.append(module.errorString());
-    }
+    if (auto entry = reinterpret_cast<SoundSystemEntry>(
+            ResolveModuleEntry(QStringLiteral("brambleknot-sound"), BK_SOUND_SYSTEM_ENTRY, errors)))
+        return std::unique_ptr<SoundSystem>(entry());
     throw Failure(QStringLiteral("Die Tonausgabe kann nicht geladen werden: %1").arg(errors.join(QStringLiteral("; "))));
 }
 } // namespace
