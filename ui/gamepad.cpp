@@ -9,6 +9,8 @@
 
 #include <QGuiApplication>
 
+#include <pthread.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <future>
@@ -81,6 +83,7 @@ struct Gamepad::Shared {
 
     void Run()
     {
+        pthread_setname_np(pthread_self(), "pads");
         std::unique_ptr<PadDriver> driver = CreatePadDriver();
         AnnounceReady();
         if (driver) {
