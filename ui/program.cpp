@@ -22,7 +22,7 @@ Program::Program(TimeSource& time)
     : music_(std::make_unique<LatePlayer>([this] { return Sound().CreateMusicPlayer(); },
                                           LatePlayer::Opening::Postponed)),
       sound1_(LateSoundPlayer()), sound2_(LateSoundPlayer()), sound3_(LateSoundPlayer()),
-      crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_)
+      crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_), pads_(form1_.PadInput())
 {
     music_->SetOnNotify([this] { form1_.Music().MPMusikNotify(); });
 }
@@ -59,13 +59,18 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The first song's failure belongs to the music preparation, which comes
-// before the high scores: its box comes first. The glyphs come before the
-// boxes, which wait for the player.
+// before the high scores: its box comes first. The glyphs and the pads come
+// before the boxes, which wait for the player. The pad thread starts once the
+// sound has set SDL up on this thread: SDL's set-up is not safe between
+// threads.
 void Program::FinishStartUp()
 {
     form1_.ShowButtonGlyphs();
     emit StartedUp();
-    reports_.Release([this] { RunReportingFailures([this] { music_->CarryOut(); }); });
+    reports_.Release([this] {
+        RunReportingFailures([this] { music_->CarryOut(); });
+        pads_.Start();
+    });
 }
 
 Program::HeldReports::HeldReports()

@@ -435,3 +435,43 @@ QPushButton* TForm1::MusicButton(Button button) const
         return BZurueck;
     }
 }
+
+void TForm1::KeyDown(KeyCode key, bool shift)
+{
+    FormKeyDown(key, shift ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+void TForm1::KeyUp(KeyCode key)
+{
+    FormKeyUp(key);
+}
+
+void TForm1::Confirm()
+{
+    if (ClickDialogButton("BBSpeichern"))
+        return;
+    if (BStart->isVisible())
+        game_.BStartClick();
+    else if (BBNeu->isEnabled())
+        game_.BBNeuClick();
+}
+
+void TForm1::Cancel()
+{
+    ClickDialogButton("BitBtn1");
+}
+
+void TForm1::TogglePause() {}
+
+// A message box takes either button as its OK.
+bool TForm1::ClickDialogButton(const char* name)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    }
+    if (!form2_.isVisible())
+        return false;
+    form2_.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    return true;
+}

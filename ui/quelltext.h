@@ -8,6 +8,7 @@
 #include "highscores.h"
 #include "jukebox.h"
 #include "jukeboxscreen.h"
+#include "padinput.h"
 #include "unit2.h"
 
 #include <QWidget>
@@ -28,7 +29,7 @@ class TimeSource;
 // list, and the routing of keys and clicks into the game and the jukebox. It
 // owns the score dialog and the high-score table, and saves what the dialog
 // asks it to. Its controls carry their names as object names.
-class TForm1 : public QWidget, private GameScreen, private JukeboxScreen, private TForm2::Owner {
+class TForm1 : public QWidget, private GameScreen, private JukeboxScreen, private TForm2::Owner, private PadActions {
     Q_OBJECT
 public:
     TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music);
@@ -42,6 +43,8 @@ public:
     Jukebox& Music() { return jukebox_; }
     const GameState& State() const { return game_.State(); }
     const HighscoreTable& Highscores() const { return highscores_; }
+    // Where the game pads' buttons go.
+    PadActions& PadInput() { return *this; }
 
 signals:
     void Closed();
@@ -89,6 +92,13 @@ private:
     void ReleaseButtonFocus(Button button) override;
     QPushButton* MusicButton(Button button) const;
     void ShowHelp(const QStringList& texts, QWidget* helpButton);
+
+    void KeyDown(KeyCode key, bool shift) override;
+    void KeyUp(KeyCode key) override;
+    void Confirm() override;
+    void Cancel() override;
+    void TogglePause() override;
+    bool ClickDialogButton(const char* name);
 
     Game game_;
     Jukebox jukebox_;
