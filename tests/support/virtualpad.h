@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QMetaType>
+
 #include <SDL.h>
 
 // A game controller that exists only inside SDL, attached, worked and
@@ -33,3 +35,5 @@ private:
 
     SDL_Joystick* joystick_ = nullptr;
 };
+
+Q_DECLARE_METATYPE(SDL_GameControllerButton)

@@ -66,7 +66,6 @@ void TestGamepad::SetApplicationActive(bool active)
     QCOMPARE(QGuiApplication::applicationState(), active ? Qt::ApplicationActive : Qt::ApplicationInactive);
 }
 
-Q_DECLARE_METATYPE(SDL_GameControllerButton)
 
 void TestGamepad::controls_data()
 {
