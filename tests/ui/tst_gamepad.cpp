@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gamepad.h"
+#include "padsfixture.h"
 #include "recordedpadactions.h"
-#include "virtualpad.h"
 
-#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <qpa/qwindowsysteminterface.h>
@@ -29,22 +27,15 @@ private:
 
     QWidget window_;
     RecordedPadActions actions_;
-    std::unique_ptr<Gamepad> gamepad_;
-    std::unique_ptr<VirtualPad> pad_; // attached throughout
+    PadsFixture pads_;
 };
 
 void TestGamepad::initTestCase()
 {
-    VirtualPad::HideRealPads();
     window_.show();
     window_.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window_));
-    gamepad_ = std::make_unique<Gamepad>(actions_);
-    QSignalSpy ready(gamepad_.get(), &Gamepad::Ready);
-    gamepad_->Start();
-    QVERIFY(ready.wait());
-    pad_ = std::make_unique<VirtualPad>();
-    QTRY_VERIFY(pad_->Taken());
+    pads_.SetUp(actions_);
 }
 
 void TestGamepad::init()
@@ -55,8 +46,7 @@ void TestGamepad::init()
 
 void TestGamepad::cleanupTestCase()
 {
-    pad_.reset();
-    gamepad_.reset();
+    pads_.TearDown();
 }
 
 void TestGamepad::SetApplicationActive(bool active)
@@ -89,11 +79,11 @@ void TestGamepad::controls()
 {
     QFETCH(SDL_GameControllerButton, button);
     QFETCH(QStringList, said);
-    pad_->Press(SDL_CONTROLLER_BUTTON_BACK);
-    pad_->Release(SDL_CONTROLLER_BUTTON_BACK);
-    pad_->Press(button);
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_BACK);
+    pads_.pad->Release(SDL_CONTROLLER_BUTTON_BACK);
+    pads_.pad->Press(button);
     QTRY_COMPARE(actions_.said, said.mid(0, 1));
-    pad_->Release(button);
+    pads_.pad->Release(button);
     QTRY_COMPARE(actions_.said, said);
 }
 
@@ -109,41 +99,41 @@ void TestGamepad::padsComeAndGoWhileTheGameRuns()
     second.reset();
     QTRY_COMPARE(actions_.said, (QStringList{"down left", "up left"}));
 
-    pad_->Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     QTRY_COMPARE(actions_.said.size(), 3);
     QCOMPARE(actions_.said.last(), "down down");
-    pad_->Detach();
+    pads_.pad->Detach();
     QTRY_COMPARE(actions_.said.size(), 4);
     QCOMPARE(actions_.said.last(), "up down");
 
-    pad_ = std::make_unique<VirtualPad>();
-    QTRY_VERIFY(pad_->Taken());
-    pad_->Press(SDL_CONTROLLER_BUTTON_A);
+    pads_.pad = std::make_unique<VirtualPad>();
+    QTRY_VERIFY(pads_.pad->Taken());
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_A);
     QTRY_COMPARE(actions_.said.size(), 5);
     QCOMPARE(actions_.said.last(), "confirm");
-    pad_->Release(SDL_CONTROLLER_BUTTON_A);
+    pads_.pad->Release(SDL_CONTROLLER_BUTTON_A);
 }
 
 // SDL reports pads to programs in the background too.
 void TestGamepad::noInputWhileAnotherApplicationIsActive()
 {
-    pad_->Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     QTRY_COMPARE(actions_.said, QStringList{"down left"});
     SetApplicationActive(false);
     QCOMPARE(actions_.Take(), (QStringList{"down left", "up left"}));
 
-    pad_->Press(SDL_CONTROLLER_BUTTON_A);
-    pad_->Press(SDL_CONTROLLER_BUTTON_START);
-    pad_->Release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    pad_->Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    QTRY_VERIFY(pad_->Shows(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_A);
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_START);
+    pads_.pad->Release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    QTRY_VERIFY(pads_.pad->Shows(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
     QTest::qWait(100);
     QVERIFY2(actions_.said.isEmpty(), qPrintable(actions_.said.join(", ")));
 
     SetApplicationActive(true);
     QCOMPARE(actions_.Take(), QStringList{"down right"});
     for (auto button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_DPAD_RIGHT})
-        pad_->Release(button);
+        pads_.pad->Release(button);
     QTRY_COMPARE(actions_.said, QStringList{"up right"});
 }
 

@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gamepad.h"
 #include "mainwindowfixture.h"
-#include "virtualpad.h"
+#include "padsfixture.h"
 
-#include <QSignalSpy>
 
 #include <memory>
 
@@ -51,20 +49,13 @@ private:
     Game& GameModel() { return f_->form1->GameModel(); }
 
     ToCurrentWindow actions_;
-    std::unique_ptr<Gamepad> gamepad_;
-    std::unique_ptr<VirtualPad> pad_;
+    PadsFixture pads_;
     std::unique_ptr<MainWindowFixture> f_;
 };
 
 void TestGamepadPlay::initTestCase()
 {
-    VirtualPad::HideRealPads();
-    gamepad_ = std::make_unique<Gamepad>(actions_);
-    QSignalSpy ready(gamepad_.get(), &Gamepad::Ready);
-    gamepad_->Start();
-    QVERIFY(ready.wait());
-    pad_ = std::make_unique<VirtualPad>();
-    QTRY_VERIFY(pad_->Taken());
+    pads_.SetUp(actions_);
 }
 
 void TestGamepadPlay::init()
@@ -81,29 +72,28 @@ void TestGamepadPlay::cleanup()
 
 void TestGamepadPlay::cleanupTestCase()
 {
-    pad_.reset();
-    gamepad_.reset();
+    pads_.TearDown();
 }
 
 // The pad thread hands every button over in order, so a release that has
 // arrived brings its press with it.
 void TestGamepadPlay::Click(SDL_GameControllerButton button)
 {
-    pad_->Press(button);
-    QTRY_VERIFY(pad_->Shows(button));
-    pad_->Release(button);
-    QTRY_VERIFY(!pad_->Shows(button));
+    pads_.pad->Press(button);
+    QTRY_VERIFY(pads_.pad->Shows(button));
+    pads_.pad->Release(button);
+    QTRY_VERIFY(!pads_.pad->Shows(button));
     QTest::qWait(50);
 }
 
 void TestGamepadPlay::heldDpadMovesAtTheArrowKeysPace()
 {
     f_->Button("BStart")->click();
-    pad_->Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     QTRY_VERIFY(GameModel().TickerAt(Game::TLi).Enabled());
     f_->time.Advance(500);
     QCOMPARE(f_->form1->State().PlayerX, 100 - 10 * 5);
-    pad_->Release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    pads_.pad->Release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     QTRY_VERIFY(!GameModel().TickerAt(Game::TLi).Enabled());
     f_->time.Advance(200);
     QCOMPARE(f_->form1->State().PlayerX, 50);
@@ -113,14 +103,14 @@ void TestGamepadPlay::stickBeyondItsDeadZoneOnly()
 {
     f_->Button("BStart")->click();
     const Ticker& down = GameModel().TickerAt(Game::TUn);
-    pad_->Tilt(SDL_CONTROLLER_AXIS_LEFTY, PadMapping::StickDeadZone);
+    pads_.pad->Tilt(SDL_CONTROLLER_AXIS_LEFTY, PadMapping::StickDeadZone);
     QTest::qWait(100);
     QVERIFY(!down.Enabled());
-    pad_->Tilt(SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    pads_.pad->Tilt(SDL_CONTROLLER_AXIS_LEFTY, 32767);
     QTRY_VERIFY(down.Enabled());
     f_->time.Advance(100);
     QCOMPARE(f_->form1->State().PlayerY, 200 + 2 * 5);
-    pad_->Tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    pads_.pad->Tilt(SDL_CONTROLLER_AXIS_LEFTY, 0);
     QTRY_VERIFY(!down.Enabled());
 }
 
@@ -196,19 +186,19 @@ void TestGamepadPlay::songButtonsFollowTheLoopRules()
 void TestGamepadPlay::padPulledOutStopsTheSquare()
 {
     f_->Button("BStart")->click();
-    pad_->Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     QTRY_VERIFY(GameModel().TickerAt(Game::TRe).Enabled());
-    pad_->Detach();
+    pads_.pad->Detach();
     QTRY_VERIFY(!GameModel().TickerAt(Game::TRe).Enabled());
     const int x = f_->form1->State().PlayerX;
     f_->time.Advance(200);
     QCOMPARE(f_->form1->State().PlayerX, x);
 
-    pad_ = std::make_unique<VirtualPad>(); // a pad plugged in plays at once
-    QTRY_VERIFY(pad_->Taken());
-    pad_->Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    pads_.pad = std::make_unique<VirtualPad>(); // a pad plugged in plays at once
+    QTRY_VERIFY(pads_.pad->Taken());
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     QTRY_VERIFY(GameModel().TickerAt(Game::TRe).Enabled());
-    pad_->Release(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    pads_.pad->Release(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     QTRY_VERIFY(!GameModel().TickerAt(Game::TRe).Enabled());
 }
 
