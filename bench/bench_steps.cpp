@@ -36,6 +36,7 @@ class NoScreen : public GameScreen {
     void ShowScoreDialog() override {}
     void SetScoreCaption(const QString&) override {}
     void FocusNameField() override {}
+    void ShowPause(bool) override {}
 };
 
 class NoSounds : public CrashSounds {

@@ -16,6 +16,7 @@ enum KeyCode : int {
     KeyDown = 40,
     KeyA = 'A',
     KeyD = 'D',
+    KeyP = 'P',
     KeyS = 'S',
     KeyW = 'W',
 };

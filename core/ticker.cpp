@@ -5,8 +5,11 @@
 
 #include "failure.h"
 
+#include <algorithm>
+#include <utility>
+
 Ticker::Ticker(TimeSource& time, int intervalMs, bool enabled, std::function<void()> handler)
-    : interval_(intervalMs), handler_(std::move(handler)), slot_(time.CreateTimer([this] { Fire(); }))
+    : time_(time), interval_(intervalMs), handler_(std::move(handler)), slot_(time.CreateTimer([this] { Fire(); }))
 {
     SetEnabled(enabled);
 }
@@ -15,14 +18,54 @@ void Ticker::SetEnabled(bool enabled)
 {
     if (enabled == enabled_)
         return;
-    if (enabled)
-        slot_->Start(interval_);
+    if (held_)
+        left_ = interval_;
+    else if (enabled)
+        Arm(interval_);
     else
         slot_->Stop();
+    resuming_ = false;
     enabled_ = enabled;
 }
 
+// A tick that is due but not yet fired keeps one millisecond to go, as the
+// countdown cannot be armed for none.
+void Ticker::Hold()
+{
+    if (held_)
+        return;
+    held_ = true;
+    if (!enabled_)
+        return;
+    const auto gone = static_cast<std::int32_t>(time_.TickCount() - intervalStart_);
+    left_ = std::clamp(interval_ - gone, 1, interval_);
+    slot_->Stop();
+}
+
+void Ticker::Resume()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    if (!enabled_)
+        return;
+    slot_->Start(left_);
+    intervalStart_ = time_.TickCount() - static_cast<std::uint32_t>(interval_ - left_);
+    resuming_ = left_ != interval_;
+}
+
+void Ticker::Arm(int firstMs)
+{
+    slot_->Start(firstMs);
+    intervalStart_ = time_.TickCount();
+}
+
+// The rest of an interval is counted down once; the ticks after it come at
+// the full interval again.
 void Ticker::Fire()
 {
+    intervalStart_ = time_.TickCount();
+    if (std::exchange(resuming_, false))
+        slot_->Start(interval_);
     RunReportingFailures(handler_);
 }

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -94,6 +95,7 @@ void Game::PlaceMovers()
 // the square and the movers placed, TH3 and TH4 still on and BStart shown.
 void Game::BStartClick()
 {
+    SetPaused(false);
     state_.Running = true;
     TickerOf(TZeit).SetEnabled(true);
     state_.PlayerX = 100;
@@ -107,6 +109,7 @@ void Game::BStartClick()
     TickerOf(TH3).SetEnabled(false);
     TickerOf(TH4).SetEnabled(false);
     screen_.HideStartButton();
+    firstGameStarted_ = true;
     screen_.EnableRestartButton();
     screen_.SetLevelCaption(QStringLiteral("Stufe 1"));
 }
@@ -125,6 +128,7 @@ void Game::StartMoverPlaces()
 // so those still on from the last game tick during it.
 void Game::BBNeuClick()
 {
+    SetPaused(false);
     state_.Elapsed = 0;
     screen_.ReleaseRestartButtonFocus();
     state_.Running = true;
@@ -139,9 +143,13 @@ void Game::BBNeuClick()
         EraseMover(static_cast<MoverIndex>(index));
     screen_.SetLevelColour(clBlack);
     screen_.SetLevelCaption(QStringLiteral("Stufe 1"));
+    ++restartWaits_;
     WaitMs(time_, 1000);
+    --restartWaits_;
     for (const Level& level : LevelSchedule)
         TickerOf(level.ticker).SetEnabled(false);
+    if (restartWaits_ == 0 && std::exchange(pauseAfterWait_, false) && state_.Running)
+        SetPaused(true);
 }
 
 void Game::EraseMover(MoverIndex index)
@@ -208,7 +216,7 @@ Ticker* Game::ArrowTicker(int key)
 
 void Game::ArrowKeyDown(int key)
 {
-    if (Ticker* ticker = ArrowTicker(key); ticker && state_.Running)
+    if (Ticker* ticker = ArrowTicker(key); ticker && state_.Running && !paused_)
         ticker->SetEnabled(true);
 }
 
@@ -216,6 +224,35 @@ void Game::ArrowKeyUp(int key)
 {
     if (Ticker* ticker = ArrowTicker(key); ticker && state_.Running)
         ticker->SetEnabled(false);
+}
+
+void Game::TogglePause()
+{
+    if (paused_ || CanPause())
+        SetPaused(!paused_);
+}
+
+void Game::PauseOnLeaving()
+{
+    if (CanPause())
+        SetPaused(true);
+    else if (restartWaits_ > 0)
+        pauseAfterWait_ = true;
+}
+
+bool Game::CanPause() const
+{
+    return state_.Running && restartWaits_ == 0;
+}
+
+void Game::SetPaused(bool paused)
+{
+    if (paused == paused_)
+        return;
+    paused_ = paused;
+    for (const std::unique_ptr<Ticker>& ticker : tickers_)
+        paused ? ticker->Hold() : ticker->Resume();
+    screen_.ShowPause(paused);
 }
 
 void Game::TLiTimer()

@@ -60,6 +60,10 @@ public:
     const Playfield& Field() const { return field_; }
     const Ticker& TickerAt(TickerId id) const { return *tickers_[id]; }
 
+    // BStart has done its work: the first game of the run is on or over.
+    bool FirstGameStarted() const { return firstGameStarted_; }
+    bool Paused() const { return paused_; }
+
     // Write access for tests and benchmarks, which set up scenes that play
     // would take long to reach. The window has none.
     class ForTests {
@@ -82,9 +86,18 @@ public:
     void TZeitTimer();
     void GameOver();
 
-    // Arrow keys by their KeyCode; other keys change nothing.
+    // Arrow keys by their KeyCode; other keys change nothing. A press during
+    // a pause changes nothing either; a release still stops its ticker.
     void ArrowKeyDown(int key);
     void ArrowKeyUp(int key);
+
+    // The pause holds every ticker with what was left of its interval and
+    // covers the arena. Only a running game pauses, and not in the restart's
+    // wait; a start ends the pause.
+    void TogglePause();
+    // The player has left the game's windows. A pause asked for in the
+    // restart's wait comes when the wait is over, if the game still runs.
+    void PauseOnLeaving();
 
     void TLiTimer();
     void TObTimer();
@@ -103,6 +116,8 @@ private:
     void PlayerStep(int dx, int dy);
     void EraseMover(MoverIndex index);
     void StartMoverPlaces();
+    bool CanPause() const;
+    void SetPaused(bool paused);
 
     TimeSource& time_;
     GameScreen& screen_;
@@ -111,4 +126,8 @@ private:
     GameState state_;
     Playfield field_;
     std::array<std::unique_ptr<Ticker>, TickerCount> tickers_;
+    bool firstGameStarted_ = false;
+    bool paused_ = false;
+    int restartWaits_ = 0; // nested ones count each
+    bool pauseAfterWait_ = false;
 };

@@ -23,4 +23,5 @@ public:
     virtual void ShowScoreDialog() = 0;                           // Form2, not modal
     virtual void SetScoreCaption(const QString& caption) = 0;     // LScore of Form2
     virtual void FocusNameField() = 0;                            // EName of Form2
+    virtual void ShowPause(bool paused) = 0;                      // the picture over the arena
 };

@@ -134,3 +134,14 @@ QString LoopMessage(bool on)
 {
     return on ? QStringLiteral("Loop an") : QStringLiteral("Loop aus");
 }
+
+QString ArenaPaused()
+{
+    return QCoreApplication::translate("Accessibility", "Pause: das Spielfeld ist verdeckt. Weiter mit P.");
+}
+
+QString PauseMessage(bool paused)
+{
+    return paused ? QCoreApplication::translate("Accessibility", "Pause")
+                  : QCoreApplication::translate("Accessibility", "Weiter");
+}

@@ -41,3 +41,5 @@ QString ArenaAfterCrash(const QString& level, const QString& score);
 QString CrashMessage(const QString& score);
 QString SongMessage(const QString& title);
 QString LoopMessage(bool on);
+QString ArenaPaused();
+QString PauseMessage(bool paused);

@@ -5,6 +5,7 @@
 #include "errorbox.h"
 #include "failure.h"
 #include "fontwarmup.h"
+#include "inputrouter.h"
 #include "program.h"
 #include "qttimesource.h"
 #include "screenupdates.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     RunReportingFailures([&] { program = std::make_unique<Program>(time); });
     if (!program)
         return EXIT_FAILURE;
+    program->Form1().Input().SetAutoPause(!QCoreApplication::arguments().contains(QStringLiteral("--no-auto-pause")));
     QObject::connect(&program->Form1(), &TForm1::Closed, &application, &QApplication::quit);
     // Searching the icon theme takes longer than building the window.
     QObject::connect(program.get(), &Program::StartedUp, [] {

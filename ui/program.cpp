@@ -3,6 +3,7 @@
 
 #include "program.h"
 
+#include "inputrouter.h"
 #include "modules.h"
 
 #include <QEvent>
@@ -22,7 +23,7 @@ Program::Program(TimeSource& time)
     : music_(std::make_unique<LatePlayer>([this] { return Sound().CreateMusicPlayer(); },
                                           LatePlayer::Opening::Postponed)),
       sound1_(LateSoundPlayer()), sound2_(LateSoundPlayer()), sound3_(LateSoundPlayer()),
-      crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_), pads_(form1_.PadInput())
+      crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_), pads_(form1_.Input())
 {
     music_->SetOnNotify([this] { form1_.Music().MPMusikNotify(); });
 }

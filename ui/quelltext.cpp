@@ -10,15 +10,14 @@
 #include "ansicodec.h"
 #include "apptitle.h"
 #include "highscores.h"
-#include "keycodes.h"
+#include "inputrouter.h"
 #include "keyrepeat.h"
 #include "keysfollowclicks.h"
+#include "pausecover.h"
 #include "unit2.h"
-#include "virtualkey.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -63,6 +62,7 @@ void TForm1::CreateControls()
     IH = new PlayfieldView(game_.Field(), this);
     IH->setObjectName(QStringLiteral("IH"));
     IH->move(10, 68);
+    pauseCover_ = new PauseCover(IH);
     LZeit = MakeLabel(this, "LZeit", 656, 16, QStringLiteral("00:00"), DisplayFont(24, false));
     LSong = MakeLabel(this, "LSong", 160, 24, QStringLiteral("LSong"), DisplayFont(19, false));
     LLoop = MakeLabel(this, "LLoop", 104, 40, QStringLiteral("Loop"), DisplayFont(16, true));
@@ -104,11 +104,12 @@ void TForm1::CreateControls()
     BHilfeSpiel->setAccessibleDescription(QStringLiteral("Hilfe zum Spiel"));
 
     // The order in which the arrow keys move the focus between controls.
-    tabOrder_ = {BBNeu, BBAbbruch, LBAnzeige, BStart, BZurueck, BVor, BPause, BHilfeMP, BHilfeSpiel};
-    installEventFilter(this);
+    input_ = std::make_unique<InputRouter>(
+        game_, jukebox_,
+        InputRouter::Controls{*this, *BBNeu, *BBAbbruch, form2_,
+                              {BBNeu, BBAbbruch, LBAnzeige, BStart, BZurueck, BVor, BPause, BHilfeMP, BHilfeSpiel}});
     LLoop->installEventFilter(this);
-    for (QWidget* control : tabOrder_)
-        control->installEventFilter(this);
+    LBAnzeige->installEventFilter(this);
 }
 
 // The stock glyphs come from the icon theme, whose first look-up takes
@@ -151,30 +152,6 @@ void TForm1::RefreshHighscoreList()
     LBAnzeige->clear();
     for (const QByteArray& line : highscores_.Lines())
         LBAnzeige->addItem(FromAnsi(line));
-}
-
-// The shortcuts ignore Shift, Ctrl and Caps Lock, count every repeat, and
-// run the handlers directly, whatever the buttons' enabled state.
-void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers)
-{
-    game_.ArrowKeyDown(key);
-    if (key == KeyS)
-        jukebox_.LLoopClick();
-    if (!jukebox_.LoopOn()) {
-        if (key == KeyD)
-            jukebox_.BVorClick();
-        if (key == KeyA)
-            jukebox_.BZurueckClick();
-        if (key == KeyW)
-            jukebox_.BPauseClick();
-    }
-    if (BStart->isVisible() && key == KeySpace)
-        game_.BStartClick();
-}
-
-void TForm1::FormKeyUp(int key)
-{
-    game_.ArrowKeyUp(key);
 }
 
 void TForm1::BBAbbruchClick()
@@ -226,31 +203,6 @@ void TForm1::ReleaseFocus(QWidget* control)
     control->show();
 }
 
-bool TForm1::WindowHoldsFocus() const
-{
-    return !focusWidget() || focusWidget() == this;
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event)
-{
-    if (!WindowHoldsFocus())
-        return;
-    const int key = VirtualKeyCode(*event);
-    const Qt::KeyboardModifiers shift = event->modifiers();
-    RunReportingFailures([this, key, shift] { FormKeyDown(key, shift); });
-}
-
-// A held key repeats its presses, which the game hears, and ends with one real
-// release. Repeats that still come as release and press pairs are marked as
-// repeats (Wayland), so their releases are passed over.
-void TForm1::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->isAutoRepeat() || !WindowHoldsFocus())
-        return;
-    const int key = VirtualKeyCode(*event);
-    RunReportingFailures([this, key] { FormKeyUp(key); });
-}
-
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -270,57 +222,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         RunReportingFailures([this] { jukebox_.LLoopClick(); });
         return true;
     }
-    if (event->type() == QEvent::FocusIn && watched == LBAnzeige) {
+    if (event->type() == QEvent::FocusIn && watched == LBAnzeige)
         RunReportingFailures([this] { LBAnzeigeEnter(); });
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (key.key() == Qt::Key_Escape && WithoutShiftCtrlAlt(key)) {
-        BBAbbruch->click();
-        return true;
-    }
-    if (watched == this)
-        return false;
-    return HandleControlKey(static_cast<QWidget*>(watched), key);
-}
-
-// A focused button is clicked by Enter or Space; arrows move the focus on.
-bool TForm1::HandleControlKey(QWidget* control, const QKeyEvent& key)
-{
-    auto* button = qobject_cast<QPushButton*>(control);
-    if (!button)
-        return false;
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        button->click();
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        MoveFocusInTabOrder(control, false);
-        return true;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        MoveFocusInTabOrder(control, true);
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TForm1::MoveFocusInTabOrder(QWidget* from, bool forward)
-{
-    const auto count = static_cast<int>(tabOrder_.size());
-    const auto at = static_cast<int>(std::find(tabOrder_.begin(), tabOrder_.end(), from) - tabOrder_.begin());
-    for (int i = 1; i < count; ++i) {
-        QWidget* next = tabOrder_[(at + (forward ? i : count - i)) % count];
-        if (next->isVisible() && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    return false;
 }
 
 void TForm1::SetClockCaption(const QString& caption)
@@ -369,6 +273,14 @@ void TForm1::SetScoreCaption(const QString& caption)
     form2_.SetScore(caption);
     Describe(IH, ArenaAfterCrash(LLevel->text(), caption));
     Announce(this, CrashMessage(caption));
+}
+
+// The cover hides the arena; screen readers hear the pause and the resume.
+void TForm1::ShowPause(bool paused)
+{
+    pauseCover_->setVisible(paused);
+    Describe(IH, paused ? ArenaPaused() : ArenaInPlay(LLevel->text()));
+    Announce(this, PauseMessage(paused));
 }
 
 void TForm1::FocusNameField()
@@ -434,44 +346,4 @@ QPushButton* TForm1::MusicButton(Button button) const
     default:
         return BZurueck;
     }
-}
-
-void TForm1::KeyDown(KeyCode key, bool shift)
-{
-    FormKeyDown(key, shift ? Qt::ShiftModifier : Qt::NoModifier);
-}
-
-void TForm1::KeyUp(KeyCode key)
-{
-    FormKeyUp(key);
-}
-
-void TForm1::Confirm()
-{
-    if (ClickDialogButton("BBSpeichern"))
-        return;
-    if (BStart->isVisible())
-        game_.BStartClick();
-    else if (BBNeu->isEnabled())
-        game_.BBNeuClick();
-}
-
-void TForm1::Cancel()
-{
-    ClickDialogButton("BitBtn1");
-}
-
-void TForm1::TogglePause() {}
-
-// A message box takes either button as its OK.
-bool TForm1::ClickDialogButton(const char* name)
-{
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        box->button(QMessageBox::Ok)->click();
-        return true;
-    }
-    if (!form2_.isVisible())
-        return false;
-    form2_.findChild<QPushButton*>(QString::fromLatin1(name))->click();
-    return true;
 }

@@ -8,17 +8,17 @@
 #include "highscores.h"
 #include "jukebox.h"
 #include "jukeboxscreen.h"
-#include "padinput.h"
 #include "unit2.h"
 
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
 class CrashSounds;
+class InputRouter;
 class KeysFollowClicks;
 class MediaPlayer;
+class PauseCover;
 class PlayfieldView;
 class QLabel;
 class QListWidget;
@@ -26,10 +26,11 @@ class QPushButton;
 class TimeSource;
 
 // The main window: the arena image, the labels, the buttons, the high-score
-// list, and the routing of keys and clicks into the game and the jukebox. It
-// owns the score dialog and the high-score table, and saves what the dialog
-// asks it to. Its controls carry their names as object names.
-class TForm1 : public QWidget, private GameScreen, private JukeboxScreen, private TForm2::Owner, private PadActions {
+// list, and the routing of clicks into the game and the jukebox; its keys go
+// through its input router. It owns the score dialog and the high-score
+// table, and saves what the dialog asks it to. Its controls carry their
+// names as object names.
+class TForm1 : public QWidget, private GameScreen, private JukeboxScreen, private TForm2::Owner {
     Q_OBJECT
 public:
     TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music);
@@ -41,17 +42,14 @@ public:
 
     Game& GameModel() { return game_; }
     Jukebox& Music() { return jukebox_; }
+    InputRouter& Input() { return *input_; }
     const GameState& State() const { return game_.State(); }
     const HighscoreTable& Highscores() const { return highscores_; }
-    // Where the game pads' buttons go.
-    PadActions& PadInput() { return *this; }
 
 signals:
     void Closed();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,16 +58,11 @@ private:
     void CreateControls();
     void ConnectHandlers();
     void FormCreate();
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
-    void FormKeyUp(int key);
     void BBAbbruchClick();
     void BHilfeMPClick();
     void BHilfeSpielClick();
     void LBAnzeigeEnter();
     void ReleaseFocus(QWidget* control);
-    bool HandleControlKey(QWidget* control, const QKeyEvent& key);
-    void MoveFocusInTabOrder(QWidget* from, bool forward);
-    bool WindowHoldsFocus() const;
 
     void SetClockCaption(const QString& caption) override;
     void SetLevelCaption(const QString& caption) override;
@@ -80,6 +73,7 @@ private:
     void ShowScoreDialog() override;
     void SetScoreCaption(const QString& caption) override;
     void FocusNameField() override;
+    void ShowPause(bool paused) override;
     void RefreshHighscoreList() override;
 
     void SaveScore(const QString& name) override;
@@ -93,21 +87,15 @@ private:
     QPushButton* MusicButton(Button button) const;
     void ShowHelp(const QStringList& texts, QWidget* helpButton);
 
-    void KeyDown(KeyCode key, bool shift) override;
-    void KeyUp(KeyCode key) override;
-    void Confirm() override;
-    void Cancel() override;
-    void TogglePause() override;
-    bool ClickDialogButton(const char* name);
-
     Game game_;
     Jukebox jukebox_;
     HighscoreTable highscores_;
     TForm2 form2_;
     std::unique_ptr<KeysFollowClicks> keysFollowClicks_;
-    std::vector<QWidget*> tabOrder_;
+    std::unique_ptr<InputRouter> input_;
 
     PlayfieldView* IH;
+    PauseCover* pauseCover_;
     QLabel* LZeit;
     QLabel* LSong;
     QLabel* LLoop;

@@ -65,6 +65,16 @@ void TForm2::ShowButtonGlyphs()
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 }
 
+void TForm2::Save()
+{
+    BBSpeichern->click();
+}
+
+void TForm2::Cancel()
+{
+    BitBtn1->click();
+}
+
 // A failed save leaves the name in the field, shown again at the next crash.
 void TForm2::BBSpeichernClick()
 {

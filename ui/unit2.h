@@ -32,6 +32,9 @@ public:
     void SetScore(const QString& caption);
     void FocusName();
     void ShowButtonGlyphs();
+    // As a click on "Speichern" or on "Abbrechen".
+    void Save();
+    void Cancel();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

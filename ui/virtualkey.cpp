@@ -40,7 +40,7 @@ int UsLetterAt(quint32 keyCode)
 
 } // namespace
 
-int VirtualKeyCode(const QKeyEvent& event)
+KeyCode VirtualKeyCode(const QKeyEvent& event)
 {
     const int key = event.key();
     switch (key) {
@@ -58,10 +58,10 @@ int VirtualKeyCode(const QKeyEvent& event)
         break;
     }
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return key; // Qt's codes for these are the same as the virtual-key codes
+        return KeyCode(key); // Qt's codes for these are the same as the virtual-key codes
     if (IsLetterOfAnotherScript(key)) {
         const int latin = LatinGroupLetter(event.nativeScanCode());
-        return latin != 0 ? latin : UsLetterAt(event.nativeScanCode());
+        return KeyCode(latin != 0 ? latin : UsLetterAt(event.nativeScanCode()));
     }
     return KeyNone;
 }

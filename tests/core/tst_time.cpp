@@ -22,6 +22,8 @@ private slots:
     void switchingOffCancelsAndOnRestartsTheCountdown();
     void handlerMaySwitchItsOwnTicker();
     void missedTicksDoNotPileUp();
+    void heldTickerKeepsItsPhase_data();
+    void heldTickerKeepsItsPhase();
     void waitMsSurvivesACounterWrap_data();
     void waitMsSurvivesACounterWrap();
     void waitMsDrainsAtLeastOnce();
@@ -101,6 +103,46 @@ void TestTime::missedTicksDoNotPileUp()
     });
     time.Advance(320);
     QCOMPARE(ticks, (QList<std::int64_t>{50, 252, 302}));
+}
+
+// A 50 ms ticker, on from 0, and a script of "step@ms" (hold, resume, on,
+// off) played to 400 ms.
+void TestTime::heldTickerKeepsItsPhase_data()
+{
+    using Ticks = QList<std::int64_t>;
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<Ticks>("ticks");
+    QTest::newRow("mid-interval") << "hold@120 resume@320" << Ticks{50, 100, 350, 400};
+    QTest::newRow("just after a tick") << "hold@100 resume@300" << Ticks{50, 100, 350, 400};
+    QTest::newRow("for no time") << "hold@120 resume@120" << Ticks{50, 100, 150, 200, 250, 300, 350, 400};
+    QTest::newRow("again before the rest ran out")
+        << "hold@120 resume@200 hold@210 resume@300" << Ticks{50, 100, 320, 370};
+    QTest::newRow("held twice") << "hold@120 hold@200 resume@300" << Ticks{50, 100, 330, 380};
+    QTest::newRow("off while held") << "hold@120 off@150 resume@300" << Ticks{50, 100};
+    QTest::newRow("on while held: a full interval") << "off@20 hold@30 on@40 resume@300" << Ticks{350, 400};
+    QTest::newRow("off and on while held") << "hold@120 off@130 on@140 resume@300" << Ticks{50, 100, 350, 400};
+    QTest::newRow("resumed without a hold") << "resume@120" << Ticks{50, 100, 150, 200, 250, 300, 350, 400};
+}
+
+void TestTime::heldTickerKeepsItsPhase()
+{
+    QFETCH(QString, script);
+    QFETCH(QList<std::int64_t>, ticks);
+    VirtualTime time;
+    QList<std::int64_t> fired;
+    Ticker ticker(time, 50, true, [&] { fired.append(time.Now()); });
+    for (const QString& step : script.split(QLatin1Char(' '))) {
+        const QStringList parts = step.split(QLatin1Char('@'));
+        time.Advance(parts[1].toInt() - time.Now());
+        if (parts[0] == "hold")
+            ticker.Hold();
+        else if (parts[0] == "resume")
+            ticker.Resume();
+        else
+            ticker.SetEnabled(parts[0] == "on");
+    }
+    time.Advance(400 - time.Now());
+    QCOMPARE(fired, ticks);
 }
 
 void TestTime::waitMsSurvivesACounterWrap_data()

@@ -23,6 +23,7 @@ public:
     bool dialogVisible = false;
     QString score;
     int nameFocuses = 0;
+    bool pauseShown = false;
 
     void SetClockCaption(const QString& caption) override { clock = caption; }
     void SetLevelCaption(const QString& caption) override { level = caption; }
@@ -34,6 +35,7 @@ public:
     void ShowScoreDialog() override { dialogVisible = true; }
     void SetScoreCaption(const QString& caption) override { score = caption; }
     void FocusNameField() override { ++nameFocuses; }
+    void ShowPause(bool paused) override { pauseShown = paused; }
 };
 
 // Records the crash sounds asked for; can be told to fail like a missing file.

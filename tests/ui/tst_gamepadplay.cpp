@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "inputrouter.h"
 #include "mainwindowfixture.h"
 #include "padsfixture.h"
 
@@ -61,7 +62,7 @@ void TestGamepadPlay::initTestCase()
 void TestGamepadPlay::init()
 {
     f_ = std::make_unique<MainWindowFixture>();
-    actions_.window = &f_->form1->PadInput();
+    actions_.window = &f_->form1->Input();
 }
 
 void TestGamepadPlay::cleanup()
