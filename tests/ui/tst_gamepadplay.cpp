@@ -42,6 +42,7 @@ private slots:
     void afterACrashASavesAndBCancels();
     void songButtonsFollowTheLoopRules_data();
     void songButtonsFollowTheLoopRules();
+    void startPausesAndResumes();
     void padPulledOutStopsTheSquare();
 
 private:
@@ -182,6 +183,20 @@ void TestGamepadPlay::songButtonsFollowTheLoopRules()
     QVERIFY(!f_->music.Notify());
     Click(button);
     QVERIFY2(f_->music.commands.contains(command), qPrintable(f_->music.commands.join(", ")));
+}
+
+void TestGamepadPlay::startPausesAndResumes()
+{
+    f_->Button("BStart")->click();
+    f_->time.Advance(1500);
+    Click(SDL_CONTROLLER_BUTTON_START);
+    QVERIFY(GameModel().Paused());
+    f_->time.Advance(5000);
+    QCOMPARE(f_->Label("LZeit")->text(), QStringLiteral("00:01"));
+    Click(SDL_CONTROLLER_BUTTON_START);
+    QVERIFY(!GameModel().Paused());
+    f_->time.Advance(500);
+    QCOMPARE(f_->Label("LZeit")->text(), QStringLiteral("00:02"));
 }
 
 void TestGamepadPlay::padPulledOutStopsTheSquare()
