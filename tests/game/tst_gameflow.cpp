@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -153,6 +154,13 @@ private slots:
     void restartDuringAGame();
     void crashDuringTheRestartWait();
     void restartNestedInTheRestartWait();
+    void pauseHoldsTheGameAndResumesExactly();
+    void pauseDoesNothingOutsideARunningGame_data();
+    void pauseDoesNothingOutsideARunningGame();
+    void restartEndsThePause();
+    void arrowKeysDuringAPause();
+    void leavingPausesOnlyARunningGame_data();
+    void leavingPausesOnlyARunningGame();
 };
 
 void TestGameFlow::firstStartSetsTheStage()
@@ -572,6 +580,185 @@ void TestGameFlow::restartNestedInTheRestartWait()
     QVERIFY(m.game.TickerAt(Game::TH1).Enabled() && m.game.TickerAt(Game::TH2).Enabled() && m.game.TickerAt(Game::TRi).Enabled() && m.game.TickerAt(Game::TZeit).Enabled());
     QCOMPARE(m.LevelTickers(), QList<bool>(6, false));
     QCOMPARE(m.screen.level, QStringLiteral("Stufe 1"));
+}
+
+// Two games alike, one of them paused for five seconds while the clock is
+// 300 ms into its eleventh second and the square is 20 ms into a step: after
+// the pause it goes on exactly as the other one, tick for tick.
+void TestGameFlow::pauseHoldsTheGameAndResumesExactly()
+{
+    Match paused;
+    Match steady;
+    for (Match* m : {&paused, &steady}) {
+        m->StartFenced();
+        m->time.Advance(10280);
+        m->game.ArrowKeyDown(KeyLeft);
+        m->time.Advance(20);
+    }
+    const Snapshot atPause(paused);
+    paused.game.TogglePause();
+    QVERIFY(paused.game.Paused());
+    QVERIFY(paused.screen.pauseShown);
+    paused.time.Advance(5000);
+    QVERIFY(Snapshot(paused) == atPause);
+    for (Ticker* ticker : paused.Tickers())
+        QVERIFY(ticker->Held());
+
+    paused.game.TogglePause();
+    QVERIFY(!paused.game.Paused());
+    QVERIFY(!paused.screen.pauseShown);
+    // The square's step and the clock's second go on where they stopped.
+    paused.time.Advance(30);
+    QCOMPARE(paused.State().PlayerX, 95);
+    steady.time.Advance(30);
+    for (Match* m : {&paused, &steady})
+        m->game.ArrowKeyUp(KeyLeft);
+    paused.time.Advance(669);
+    QCOMPARE(paused.screen.clock, QStringLiteral("00:10"));
+    paused.time.Advance(1);
+    QCOMPARE(paused.screen.clock, QStringLiteral("00:11"));
+    steady.time.Advance(670);
+    QVERIFY(Snapshot(paused) == Snapshot(steady));
+    for (int second = 0; second < 25; ++second) {
+        paused.time.Advance(1000);
+        steady.time.Advance(1000);
+        QVERIFY2(Snapshot(paused) == Snapshot(steady), qPrintable(paused.screen.clock));
+    }
+}
+
+void TestGameFlow::pauseDoesNothingOutsideARunningGame_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("before the first game") << "before";
+    QTest::newRow("after a crash") << "crashed";
+    QTest::newRow("in the restart wait") << "restart wait";
+}
+
+void TestGameFlow::pauseDoesNothingOutsideARunningGame()
+{
+    QFETCH(QString, when);
+    Match m;
+    const auto tryToPause = [&] {
+        const Snapshot before(m);
+        m.game.TogglePause();
+        QVERIFY(!m.game.Paused());
+        QVERIFY(!m.screen.pauseShown);
+        QVERIFY(Snapshot(m) == before);
+    };
+    if (when == "before") {
+        tryToPause();
+        m.time.Advance(500);
+        QVERIFY(!m.game.TickerAt(Game::TH1).Held());
+        return;
+    }
+    m.StartFenced();
+    m.time.Advance(3000);
+    if (when == "crashed") {
+        m.CrashIntoTheFence();
+        tryToPause();
+        return;
+    }
+    bool tried = false;
+    Ticker inTheWait(m.time, 300, false, [&] {
+        if (!std::exchange(tried, true))
+            tryToPause();
+    });
+    m.screen.onLevelCaption = [&] { inTheWait.SetEnabled(true); };
+    m.game.BBNeuClick();
+    m.screen.onLevelCaption = nullptr;
+    QVERIFY(tried);
+    QVERIFY(!m.game.Paused());
+}
+
+// "Mehr Spass" during a pause: the same new game as without the pause.
+void TestGameFlow::restartEndsThePause()
+{
+    Match paused;
+    Match steady;
+    for (Match* m : {&paused, &steady}) {
+        m->StartFenced();
+        m->time.Advance(12345);
+    }
+    paused.game.TogglePause();
+    paused.time.Advance(2000);
+    for (Match* m : {&paused, &steady})
+        m->game.BBNeuClick();
+    QVERIFY(!paused.game.Paused());
+    QVERIFY(!paused.screen.pauseShown);
+    QVERIFY(Snapshot(paused) == Snapshot(steady));
+    QCOMPARE(paused.screen.clock, QStringLiteral("00:01"));
+    paused.time.Advance(3000);
+    steady.time.Advance(3000);
+    QVERIFY(Snapshot(paused) == Snapshot(steady));
+}
+
+// A press in a pause starts no step; a release in it stops the step, so the
+// square does not walk off by itself after the pause.
+void TestGameFlow::arrowKeysDuringAPause()
+{
+    Match m;
+    m.StartFenced();
+    m.game.TogglePause();
+    m.game.ArrowKeyDown(KeyLeft);
+    QVERIFY(!m.game.TickerAt(Game::TLi).Enabled());
+    m.game.TogglePause();
+    m.time.Advance(200);
+    QCOMPARE(m.State().PlayerX, 100);
+
+    m.game.ArrowKeyDown(KeyRight);
+    m.time.Advance(20);
+    m.game.TogglePause();
+    m.game.ArrowKeyUp(KeyRight);
+    m.game.TogglePause();
+    m.time.Advance(200);
+    QCOMPARE(m.State().PlayerX, 100);
+}
+
+void TestGameFlow::leavingPausesOnlyARunningGame_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("pauses");
+    QTest::newRow("in a game") << "playing" << true;
+    QTest::newRow("before the first game") << "before" << false;
+    QTest::newRow("after a crash") << "crashed" << false;
+    QTest::newRow("in the restart wait: after it") << "restart wait" << true;
+    QTest::newRow("in the restart wait, then a crash") << "crash in the wait" << false;
+}
+
+void TestGameFlow::leavingPausesOnlyARunningGame()
+{
+    QFETCH(QString, when);
+    QFETCH(bool, pauses);
+    Match m;
+    if (when != "before") {
+        m.StartFenced();
+        m.time.Advance(3000);
+    }
+    if (when == "crashed")
+        m.CrashIntoTheFence();
+    if (when.contains("wait")) {
+        bool left = false;
+        Ticker inTheWait(m.time, 300, false, [&] {
+            if (std::exchange(left, true))
+                return;
+            m.game.PauseOnLeaving();
+            QVERIFY(!m.game.Paused());
+            if (when == "crash in the wait")
+                m.game.GameOver();
+        });
+        m.screen.onLevelCaption = [&] { inTheWait.SetEnabled(true); };
+        m.game.BBNeuClick();
+        m.screen.onLevelCaption = nullptr;
+        QVERIFY(left);
+    } else {
+        m.game.PauseOnLeaving();
+    }
+    QCOMPARE(m.game.Paused(), pauses);
+    QCOMPARE(m.screen.pauseShown, pauses);
+    if (when == "crash in the wait") { // the leave is forgotten with the game
+        m.game.BBNeuClick();
+        QVERIFY(!m.game.Paused());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGameFlow)

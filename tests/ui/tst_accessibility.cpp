@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "inputrouter.h"
 #include "mainwindowfixture.h"
 #include "playfieldview.h"
 
@@ -196,6 +197,13 @@ void TestAccessibility::changesAreHeard_data()
     QTest::newRow("song") << "song"
                           << QStringList{"LSong name Quillomere - Adventures in Pixels",
                                          "Form1 description Song: Quillomere - Adventures in Pixels"};
+    QTest::newRow("pause") << "pause"
+                           << QStringList{"IH description Pause: das Spielfeld ist verdeckt. Weiter mit P.",
+                                          "Form1 description Pause"};
+    QTest::newRow("resume") << "resume"
+                            << QStringList{"IH description Stufe 1: dein grünes Quadrat und die grauen Hindernisse "
+                                           "zwischen den grauen Wänden.",
+                                           "Form1 description Weiter"};
 }
 
 // Each change is heard once, through the events named in the table.
@@ -205,10 +213,12 @@ void TestAccessibility::changesAreHeard()
     QFETCH(QStringList, heard);
     MainWindowFixture f;
     names_ = Controls(f);
-    if (change == "level" || change == "crash")
+    if (change == "level" || change == "crash" || change == "pause" || change == "resume")
         f.Press(Qt::Key_Space);
     if (change == "loop off")
         f.Press(Qt::Key_S);
+    if (change == "resume")
+        f.form1->Input().TogglePause();
     heard_.clear();
 
     GameState& state = Game::ForTests(f.form1->GameModel()).State();
@@ -219,6 +229,8 @@ void TestAccessibility::changesAreHeard()
         state.Elapsed = 57;
         f.form1->GameModel().GameOver();
         f.form1->GameModel().GameOver();
+    } else if (change == "pause" || change == "resume") {
+        f.form1->Input().TogglePause();
     } else if (change == "loop action") {
         QAccessibleInterface* loop = QAccessible::queryAccessibleInterface(f.Label("LLoop"));
         QCOMPARE(loop->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
