@@ -150,7 +150,7 @@ void AudioDevice::InitDriver()
     if (!InitAudio(nullptr)) {
         qWarning("Keine Tonausgabe (%s), das Spiel läuft ohne Ton", SDL_GetError());
         if (!InitAudio("dummy"))
-            throw Failure(QStringLiteral("Die Tonausgabe kann nicht geöffnet werden: %1")
+            throw Failure(tr("Die Tonausgabe kann nicht geöffnet werden: %1")
                               .arg(QString::fromUtf8(SDL_GetError())));
     }
     driverReady_ = true;
@@ -181,7 +181,7 @@ void AudioDevice::Wake()
         return;
     InitDriver();
     if (!OpenOutput())
-        throw Failure(QStringLiteral("Die Tonausgabe kann nicht geöffnet werden: %1")
+        throw Failure(tr("Die Tonausgabe kann nicht geöffnet werden: %1")
                           .arg(QString::fromUtf8(SDL_GetError())));
     awake_ = true;
     decodersReady_ = true;

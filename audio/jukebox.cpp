@@ -24,7 +24,7 @@ Jukebox::Jukebox(MediaPlayer& music, TimeSource& time, JukeboxScreen& screen)
 void Jukebox::PrepareMusic()
 {
     TakeSong(FirstSong());
-    screen_.SetSongCaption(QStringLiteral("Song wählen"));
+    screen_.SetSongCaption(tr("Song wählen"));
     music_.Open();
     music_.SetNotify(false);
 }

@@ -6,6 +6,7 @@
 #include "jukeboxscreen.h"
 #include "songtable.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -16,6 +17,8 @@ class TimeSource;
 // The background music: four songs stepped through with ">" and "<", a
 // pause toggle, and a loop kept in the music player's notify flag.
 class Jukebox {
+    Q_DECLARE_TR_FUNCTIONS(Jukebox)
+
 public:
     // The song the player is on: its number in the song tables, and its file
     // without ".mp3", relative to the working folder.

@@ -13,26 +13,34 @@
 #include <unistd.h>
 
 namespace {
-const QString NotOpenText = QStringLiteral("Kein MCI-Gerät geöffnet");
-const QString UnknownErrorText = QStringLiteral("Unbekannter Fehler-Code");
+// Looked up when a failure happens, in the language the program chose.
+QString NotOpenText()
+{
+    return SdlMediaPlayer::tr("Kein MCI-Gerät geöffnet");
+}
+
+QString UnknownErrorText()
+{
+    return SdlMediaPlayer::tr("Unbekannter Fehler-Code");
+}
 
 QString FileErrorText(int error, const QString& fileName)
 {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("Die Datei „%1“ wurde nicht gefunden").arg(fileName);
+        return SdlMediaPlayer::tr("Die Datei „%1“ wurde nicht gefunden").arg(fileName);
     case EACCES:
     case EPERM:
-        return QStringLiteral("Keine Berechtigung, die Datei „%1“ zu lesen").arg(fileName);
+        return SdlMediaPlayer::tr("Keine Berechtigung, die Datei „%1“ zu lesen").arg(fileName);
     default:
-        return UnknownErrorText;
+        return UnknownErrorText();
     }
 }
 
 QString NoSoundText(const QString& fileName)
 {
-    return QStringLiteral("Die Datei „%1“ ist keine abspielbare Audiodatei").arg(fileName);
+    return SdlMediaPlayer::tr("Die Datei „%1“ ist keine abspielbare Audiodatei").arg(fileName);
 }
 
 // Only a regular file is opened: a named pipe would hold the game until some
@@ -47,19 +55,20 @@ SDL_RWops* OpenFile(const QString& fileName)
     case RegularFile::Directory:
         throw Failure(NoSoundText(fileName));
     case RegularFile::NotRegular:
-        throw Failure(QStringLiteral("Die Datei „%1“ ist keine reguläre Datei und kann nicht gelesen werden").arg(fileName));
+        throw Failure(
+            SdlMediaPlayer::tr("Die Datei „%1“ ist keine reguläre Datei und kann nicht gelesen werden").arg(fileName));
     case RegularFile::Opened:
         break;
     }
     std::FILE* file = ::fdopen(opened.fd, "rb");
     if (!file) {
         ::close(opened.fd);
-        throw Failure(UnknownErrorText);
+        throw Failure(UnknownErrorText());
     }
     SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
     if (!source) {
         std::fclose(file);
-        throw Failure(UnknownErrorText);
+        throw Failure(UnknownErrorText());
     }
     return source;
 }
@@ -150,7 +159,7 @@ void SdlMediaPlayer::SetOnNotify(NotifyHandler handler)
 void SdlMediaPlayer::RequireOpen() const
 {
     if (mode_ == Mode::Closed)
-        throw Failure(NotOpenText);
+        throw Failure(NotOpenText());
 }
 
 // The notify flag, once set, overrides the command's own habit one time.

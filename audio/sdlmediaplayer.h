@@ -6,6 +6,7 @@
 #include "mediaplayer.h"
 #include "mixerslot.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <memory>
@@ -18,6 +19,8 @@ class AudioDevice;
 // The UI creates the AudioDevice in main, before the window, and the players
 // with the factories below; every player must be gone before the device.
 class SdlMediaPlayer : public MediaPlayer {
+    Q_DECLARE_TR_FUNCTIONS(SdlMediaPlayer)
+
 public:
     explicit SdlMediaPlayer(std::unique_ptr<MixerSlot> slot);
     ~SdlMediaPlayer() override;

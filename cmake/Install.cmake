@@ -74,11 +74,12 @@ Brambleknot is a small arcade game for the desktop. Steer the green square
 with the arrow keys through the walled arena and keep clear of the gray
 squares: some wander and bounce, some hunt you, and more join in as time
 passes. Every second you survive counts; the best scores go into a
-high-score list kept for each player. The game's texts are German.]=])
+high-score list kept for each player. The game speaks English and German.]=])
 # The libraries and their lowest versions are what dpkg-shlibdeps finds for
 # the binary; Qt needs its platform plugins to open a window, and the window
 # draws with Liberation Sans and Leckerli One. Recommended: Qt's translations,
-# without which Qt's own texts (context menus, standard buttons) stay English,
+# without which Qt's own texts (context menus, standard buttons) stay English
+# when the game speaks German,
 # and qt6-wayland, which lets the game run natively in a Wayland session
 # instead of through XWayland.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS [=[libc6 (>= 2.34), libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.1.2), libqt6widgets6 (>= 6.1.2), qt6-qpa-plugins, libsdl2-2.0-0 (>= 2.0.12), libsdl2-mixer-2.0-0 (>= 2.6.0), fonts-liberation2, fonts-leckerli-one]=])

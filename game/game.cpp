@@ -31,12 +31,12 @@ struct Level {
 };
 
 constexpr Level LevelSchedule[] = {
-    {10, "Stufe 2", Game::THV1, std::nullopt},
-    {20, "Stufe 3", Game::TH3, std::nullopt},
-    {30, "Stufe 4", Game::THV2, clYellow},
-    {40, "Stufe 5", Game::TH4, std::nullopt},
-    {50, "Stufe 6", Game::TH5, std::nullopt},
-    {60, "Stufe 7", Game::TH6, clRed},
+    {10, QT_TRANSLATE_NOOP("Game", "Stufe 2"), Game::THV1, std::nullopt},
+    {20, QT_TRANSLATE_NOOP("Game", "Stufe 3"), Game::TH3, std::nullopt},
+    {30, QT_TRANSLATE_NOOP("Game", "Stufe 4"), Game::THV2, clYellow},
+    {40, QT_TRANSLATE_NOOP("Game", "Stufe 5"), Game::TH4, std::nullopt},
+    {50, QT_TRANSLATE_NOOP("Game", "Stufe 6"), Game::TH5, std::nullopt},
+    {60, QT_TRANSLATE_NOOP("Game", "Stufe 7"), Game::TH6, clRed},
 };
 
 // The places of H1 to H4 at window creation, and of H1 to H6 at a start.
@@ -111,7 +111,7 @@ void Game::BStartClick()
     screen_.HideStartButton();
     firstGameStarted_ = true;
     screen_.EnableRestartButton();
-    screen_.SetLevelCaption(QStringLiteral("Stufe 1"));
+    screen_.SetLevelCaption(tr("Stufe 1"));
 }
 
 void Game::StartMoverPlaces()
@@ -142,7 +142,7 @@ void Game::BBNeuClick()
     for (int index = 0; index < MoverCount; ++index)
         EraseMover(static_cast<MoverIndex>(index));
     screen_.SetLevelColour(clBlack);
-    screen_.SetLevelCaption(QStringLiteral("Stufe 1"));
+    screen_.SetLevelCaption(tr("Stufe 1"));
     ++restartWaits_;
     WaitMs(time_, 1000);
     --restartWaits_;
@@ -179,7 +179,7 @@ void Game::TZeitTimer()
         TickerOf(level.ticker).SetEnabled(true);
         if (level.colour)
             screen_.SetLevelColour(*level.colour);
-        screen_.SetLevelCaption(QString::fromLatin1(level.caption));
+        screen_.SetLevelCaption(tr(level.caption));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "playfield.h"
 #include "ticker.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -20,6 +22,8 @@ class TimeSource;
 // their handlers, the start, restart and crash of a game. It knows the window
 // only through GameScreen and the sounds only through CrashSounds.
 class Game {
+    Q_DECLARE_TR_FUNCTIONS(Game)
+
 public:
     // Where TRi takes its seed from at every tick; the high-resolution clock
     // unless a test wants a fixed sequence.

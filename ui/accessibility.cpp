@@ -15,6 +15,11 @@ namespace {
 const char* const RoleMark = "bkAccessibleRole";
 const char* const CheckedMark = "bkAccessibleChecked";
 
+// The context of the descriptions and announcements in the translations.
+struct Accessibility {
+    Q_DECLARE_TR_FUNCTIONS(Accessibility)
+};
+
 class ToggleLabel : public QAccessibleWidget {
 public:
     explicit ToggleLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::CheckBox) {}
@@ -106,33 +111,34 @@ void Announce(QWidget* window, const QString& message)
 
 QString ArenaBeforeFirstGame()
 {
-    return QStringLiteral("Graue Hindernisse ziehen zwischen den grauen Wänden umher. "
-                          "Dein Quadrat erscheint, sobald das Spiel beginnt.");
+    return Accessibility::tr("Graue Hindernisse ziehen zwischen den grauen Wänden umher. "
+                             "Dein Quadrat erscheint, sobald das Spiel beginnt.");
 }
 
 QString ArenaInPlay(const QString& level)
 {
-    return level + QStringLiteral(": dein grünes Quadrat und die grauen Hindernisse zwischen den grauen Wänden.");
+    return Accessibility::tr("%1: dein grünes Quadrat und die grauen Hindernisse zwischen den grauen Wänden.")
+        .arg(level);
 }
 
 QString ArenaAfterCrash(const QString& level, const QString& score)
 {
-    return level + QStringLiteral(": Zusammenstoß, dein Quadrat ist rot. Score: ") + score + QLatin1Char('.');
+    return Accessibility::tr("%1: Zusammenstoß, dein Quadrat ist rot. Score: %2.").arg(level, score);
 }
 
 QString CrashMessage(const QString& score)
 {
-    return QStringLiteral("Zusammenstoß! Score: ") + score;
+    return Accessibility::tr("Zusammenstoß! Score: %1").arg(score);
 }
 
 QString SongMessage(const QString& title)
 {
-    return QStringLiteral("Song: ") + title;
+    return Accessibility::tr("Song: %1").arg(title);
 }
 
 QString LoopMessage(bool on)
 {
-    return on ? QStringLiteral("Loop an") : QStringLiteral("Loop aus");
+    return on ? Accessibility::tr("Loop an") : Accessibility::tr("Loop aus");
 }
 
 QString ArenaPaused()

@@ -6,14 +6,13 @@
 #include "failure.h"
 #include "fontwarmup.h"
 #include "inputrouter.h"
+#include "interfacelanguage.h"
 #include "program.h"
 #include "qttimesource.h"
 #include "screenupdates.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdlib>
 #include <memory>
@@ -26,12 +25,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (fontConfiguration.joinable())
         fontConfiguration.join();
-    // The game speaks German, so Qt's own texts (context menus, standard
-    // buttons) do too, whatever the system's language. Without the
-    // translations installed they stay English.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    InstallInterfaceTranslations(ChooseInterfaceLanguage());
     // The name of the installed .desktop file, which Wayland takes as the app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(BK_APP_ID));
     SetFailureReporter([](const QString& text) { ShowErrorBox(ApplicationTitle(), text); });

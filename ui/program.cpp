@@ -15,7 +15,7 @@ std::unique_ptr<SoundSystem> LoadSoundSystem()
     if (auto entry = reinterpret_cast<SoundSystemEntry>(
             ResolveModuleEntry(QStringLiteral("brambleknot-sound"), BK_SOUND_SYSTEM_ENTRY, errors)))
         return std::unique_ptr<SoundSystem>(entry());
-    throw Failure(QStringLiteral("Die Tonausgabe kann nicht geladen werden: %1").arg(errors.join(QStringLiteral("; "))));
+    throw Failure(Program::tr("Die Tonausgabe kann nicht geladen werden: %1").arg(errors.join(QStringLiteral("; "))));
 }
 } // namespace
 

@@ -63,7 +63,7 @@ std::unique_ptr<TimerSlot> QtTimeSource::CreateTimer(std::function<void()> due)
 void QtTimeSource::Start(Countdown& countdown, int intervalMs)
 {
     if (intervalMs <= 0)
-        throw Failure(QStringLiteral("Nicht genügend Timer verfügbar"));
+        throw Failure(tr("Nicht genügend Timer verfügbar"));
     countdown.intervalMs = intervalMs;
     countdown.dueAtMs = NowMs() + 1 + intervalMs;
     countdown.running = true;
@@ -106,7 +106,7 @@ void QtTimeSource::Arm()
         return;
     timerId_ = startTimer(static_cast<int>(std::max<std::int64_t>(0, earliest - NowMs())), Qt::PreciseTimer);
     if (timerId_ == 0)
-        throw Failure(QStringLiteral("Nicht genügend Timer verfügbar"));
+        throw Failure(tr("Nicht genügend Timer verfügbar"));
 }
 
 void QtTimeSource::timerEvent(QTimerEvent* event)

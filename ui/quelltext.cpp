@@ -65,13 +65,13 @@ void TForm1::CreateControls()
     pauseCover_ = new PauseCover(IH);
     LZeit = MakeLabel(this, "LZeit", 656, 16, QStringLiteral("00:00"), DisplayFont(24, false));
     LSong = MakeLabel(this, "LSong", 160, 24, QStringLiteral("LSong"), DisplayFont(19, false));
-    LLoop = MakeLabel(this, "LLoop", 104, 40, QStringLiteral("Loop"), DisplayFont(16, true));
+    LLoop = MakeLabel(this, "LLoop", 104, 40, tr("Loop"), DisplayFont(16, true));
     SetLabelColour(LLoop, clRed);
     LLevel = MakeLabel(this, "LLevel", 656, 40, QStringLiteral("LLevel"), DisplayFont(19, true));
 
-    BBNeu = MakeButton(this, "BBNeu", 480, 472, 97, 25, QStringLiteral("Mehr Spass"));
+    BBNeu = MakeButton(this, "BBNeu", 480, 472, 97, 25, tr("Mehr Spass"));
     BBNeu->setEnabled(false);
-    BBAbbruch = MakeButton(this, "BBAbbruch", 616, 472, 89, 25, QStringLiteral("Abbrechen"));
+    BBAbbruch = MakeButton(this, "BBAbbruch", 616, 472, 89, 25, tr("Abbrechen"));
 
     LBAnzeige = new QListWidget(this);
     LBAnzeige->setObjectName(QStringLiteral("LBAnzeige"));
@@ -80,7 +80,7 @@ void TForm1::CreateControls()
     LBAnzeige->setUniformItemSizes(true);
     LBAnzeige->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; padding: 0px; }"));
 
-    BStart = MakeButton(this, "BStart", 80, 472, 345, 81, QStringLiteral("STARTE DEN SPASS"));
+    BStart = MakeButton(this, "BStart", 80, 472, 345, 81, tr("STARTE DEN SPASS"));
     BStart->setFont(StartButtonFont());
     QPalette startPalette = BStart->palette();
     startPalette.setColor(QPalette::ButtonText, QColor::fromRgb(clRed));
@@ -88,20 +88,20 @@ void TForm1::CreateControls()
 
     BZurueck = MakeButton(this, "BZurueck", 96, 24, 25, 17, QStringLiteral("<"));
     BVor = MakeButton(this, "BVor", 128, 24, 25, 17, QStringLiteral(">"));
-    BPause = MakeButton(this, "BPause", 8, 24, 81, 33, QStringLiteral("Musik Pause"));
+    BPause = MakeButton(this, "BPause", 8, 24, 81, 33, tr("Musik Pause"));
     BHilfeMP = MakeButton(this, "BHilfeMP", 0, 0, 17, 17, QStringLiteral("?"));
     BHilfeSpiel = MakeButton(this, "BHilfeSpiel", 712, 64, 17, 17, QStringLiteral("?"));
 
     // What screen readers say where a control has no caption, or only a symbol.
-    IH->setAccessibleName(QStringLiteral("Spielfeld"));
+    IH->setAccessibleName(tr("Spielfeld"));
     IH->setAccessibleDescription(ArenaBeforeFirstGame());
     SetAccessibleRole(IH, QAccessible::Graphic);
-    LBAnzeige->setAccessibleName(QStringLiteral("Highscores"));
+    LBAnzeige->setAccessibleName(tr("Highscores"));
     MakeAccessibleToggle(LLoop);
-    BZurueck->setAccessibleDescription(QStringLiteral("vorheriger Song"));
-    BVor->setAccessibleDescription(QStringLiteral("nächster Song"));
-    BHilfeMP->setAccessibleDescription(QStringLiteral("Hilfe zur Musik"));
-    BHilfeSpiel->setAccessibleDescription(QStringLiteral("Hilfe zum Spiel"));
+    BZurueck->setAccessibleDescription(tr("vorheriger Song"));
+    BVor->setAccessibleDescription(tr("nächster Song"));
+    BHilfeMP->setAccessibleDescription(tr("Hilfe zur Musik"));
+    BHilfeSpiel->setAccessibleDescription(tr("Hilfe zum Spiel"));
 
     // The order in which the arrow keys move the focus between controls.
     input_ = std::make_unique<InputRouter>(
@@ -143,7 +143,7 @@ void TForm1::FormCreate()
     RunReportingFailures([this] {
         highscores_.LoadHighscores();
         RefreshHighscoreList();
-        SetLabelCaption(LLevel, QStringLiteral("Stufe"));
+        SetLabelCaption(LLevel, tr("Stufe"));
     });
 }
 
@@ -161,16 +161,16 @@ void TForm1::BBAbbruchClick()
 
 void TForm1::BHilfeMPClick()
 {
-    ShowHelp({QStringLiteral("Mit A bzw D kannst du das Lied wählen."), QStringLiteral("Mit W Pausierst du die Musik."),
-              QStringLiteral("Mit S Betätigst du den Loop.")},
+    ShowHelp({tr("Mit A bzw D kannst du das Lied wählen."), tr("Mit W Pausierst du die Musik."),
+              tr("Mit S Betätigst du den Loop.")},
              BHilfeMP);
 }
 
 void TForm1::BHilfeSpielClick()
 {
-    ShowHelp({QStringLiteral("Mit den Pfeiltasten bewegst du dich."),
-              QStringLiteral("Ziel ist es, den Hindernissen auszuweichen und solange wie möglich zu überleben."),
-              QStringLiteral("Der Score sind die überlebten Sekunden."), QStringLiteral("Viel Spass!")},
+    ShowHelp({tr("Mit den Pfeiltasten bewegst du dich."),
+              tr("Ziel ist es, den Hindernissen auszuweichen und solange wie möglich zu überleben."),
+              tr("Der Score sind die überlebten Sekunden."), tr("Viel Spass!")},
              BHilfeSpiel);
 }
 

@@ -21,23 +21,23 @@ TForm2::TForm2(QWidget& mainWindow, Owner& owner)
       owner_(owner)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Highscore?"));
+    setWindowTitle(tr("Highscore?"));
     move(52, 262);
     resize(301, 177);
     setFont(WindowFont());
     SetAccessibleRole(this, QAccessible::Dialog);
 
-    MakeLabel(this, "Label2", 64, 16, QStringLiteral("Der Score = Die überlebten Sekunden"), WindowFont());
-    MakeLabel(this, "Label1", 24, 32, QStringLiteral("Du Hast einen Score von:"), WindowFont());
+    MakeLabel(this, "Label2", 64, 16, tr("Der Score = Die überlebten Sekunden"), WindowFont());
+    MakeLabel(this, "Label1", 24, 32, tr("Du Hast einen Score von:"), WindowFont());
     LScore = MakeLabel(this, "LScore", 152, 32, QString(), WindowFont());
     EName = new QLineEdit(this);
     EName->setObjectName(QStringLiteral("EName"));
     EName->setGeometry(104, 72, 137, 21);
-    EName->setAccessibleName(QStringLiteral("Name"));
-    BBSpeichern = new QPushButton(QStringLiteral("Speichern"), this);
+    EName->setAccessibleName(tr("Name"));
+    BBSpeichern = new QPushButton(tr("Speichern"), this);
     BBSpeichern->setObjectName(QStringLiteral("BBSpeichern"));
     BBSpeichern->setGeometry(8, 64, 81, 33);
-    BitBtn1 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    BitBtn1 = new QPushButton(tr("Abbrechen"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(112, 96, 113, 41);
     setTabOrder(EName, BitBtn1);

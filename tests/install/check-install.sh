@@ -5,7 +5,7 @@
 # gets: the layout, valid desktop and AppStream files, package dependencies
 # that cover the binary's libraries, and a launcher that sets up the player's
 # game folder.
-# Environment: BK_BUILD_DIR BK_VERSION BK_APP_ID BK_GAMESDIR BK_GAMEDIR
+# Environment: BK_SOURCE_DIR BK_BUILD_DIR BK_VERSION BK_APP_ID BK_GAMESDIR BK_GAMEDIR
 #              BK_SOUNDDIR BK_DATADIR BK_SHAREDIR BK_DOCDIR BK_MANDIR
 set -eu
 
@@ -66,8 +66,16 @@ check_metadata() {
   # The tree check also finds the desktop entry the metainfo launches.
   appstreamcli validate-tree --no-net "$tmp" >"$tmp/log" 2>&1 \
     || fail "appstreamcli validate-tree: $(cat "$tmp/log")"
+  appstreamcli validate --no-net "$metainfo" >"$tmp/log" 2>&1 \
+    || fail "appstreamcli validate: $(cat "$tmp/log")"
   appstream-util validate-relax --nonet "$metainfo" >"$tmp/log" 2>&1 \
     || fail "appstream-util validate-relax: $(cat "$tmp/log")"
+  # Each screenshot, in each language, is one of the pictures in docs/.
+  sed -n 's|.*<image [^>]*>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo" > "$tmp/screenshots"
+  [ -s "$tmp/screenshots" ] || fail "no screenshots in the metainfo"
+  while IFS= read -r picture; do
+    [ -f "$BK_SOURCE_DIR/docs/$picture" ] || fail "screenshot $picture is not in docs/"
+  done < "$tmp/screenshots"
   newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
   [ "$newest" = "$BK_VERSION" ] || fail "newest release in the metainfo is '$newest', the project is $BK_VERSION"
   newest=$(gzip -dc "$prefix/$BK_DOCDIR/changelog.gz" | sed -n '1s/^brambleknot (\(.*\)) .*/\1/p')

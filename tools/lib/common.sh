@@ -66,6 +66,14 @@ bk_start_xvfb() {
   export DISPLAY
 }
 
+# bk_game_speaks_german: for the scripts that find the game's windows and
+# controls by their texts; the game then shows its own German whatever the
+# caller's locale.
+bk_game_speaks_german() {
+  unset LANGUAGE LC_ALL LC_MESSAGES
+  export LANG=C.UTF-8
+}
+
 # bk_stop PID...: ends the processes a script started (display servers, sound
 # servers, the game), waits for every child, and fails on none of it. Empty
 # arguments, for what was never started, are passed over.
