@@ -63,8 +63,9 @@ bool ReportSpread(const char* what, std::vector<double> ms, double mark)
     std::sort(ms.begin(), ms.end());
     const auto at = [&ms](double share) { return ms[static_cast<size_t>(share * static_cast<double>(ms.size() - 1))]; };
     const bool met = ms.front() >= 0 && ms.back() <= mark;
-    std::printf("%-46s median %.1f ms, 95 %% %.1f ms, max %.1f ms over %zu  (mark %.0f ms)%s\n", what, at(0.5),
-                at(0.95), ms.back(), ms.size(), mark, met ? "" : "  MISSED");
+    const auto late = std::count_if(ms.begin(), ms.end(), [mark](double m) { return m > mark; });
+    std::printf("%-46s median %.1f ms, 95 %% %.1f ms, max %.1f ms; %td of %zu over the mark of %.0f ms%s\n", what,
+                at(0.5), at(0.95), ms.back(), late, ms.size(), mark, met ? "" : "  MISSED");
     return met;
 }
 
