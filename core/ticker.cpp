@@ -21,7 +21,7 @@ void Ticker::SetEnabled(bool enabled)
     if (held_)
         left_ = interval_;
     else if (enabled)
-        Arm(interval_);
+        Start(interval_);
     else
         slot_->Stop();
     resuming_ = false;
@@ -49,12 +49,12 @@ void Ticker::Resume()
     held_ = false;
     if (!enabled_)
         return;
-    slot_->Start(left_);
-    intervalStart_ = time_.TickCount() - static_cast<std::uint32_t>(interval_ - left_);
+    Start(left_);
+    intervalStart_ -= static_cast<std::uint32_t>(interval_ - left_);
     resuming_ = left_ != interval_;
 }
 
-void Ticker::Arm(int firstMs)
+void Ticker::Start(int firstMs)
 {
     slot_->Start(firstMs);
     intervalStart_ = time_.TickCount();

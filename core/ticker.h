@@ -36,15 +36,15 @@ public:
     bool Held() const { return held_; }
 
 private:
-    void Arm(int firstMs);
+    void Start(int firstMs); // the countdown, a first tick after firstMs
     void Fire();
 
     TimeSource& time_;
     int interval_;
     bool enabled_ = false;
     bool held_ = false;
-    int left_ = 0;               // while held: ms to the next tick
-    bool resuming_ = false;      // counting down the rest of an interval
+    int left_ = 0;                    // while held: ms to the next tick
+    bool resuming_ = false;           // counting down the rest of an interval
     std::uint32_t intervalStart_ = 0; // tick count at which the current interval began
     std::function<void()> handler_;
     std::unique_ptr<TimerSlot> slot_;
