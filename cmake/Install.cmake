@@ -40,7 +40,7 @@ string(REPLACE "\n" "\n " BK_CC_BY_SA_TEXT " ${BK_CC_BY_SA_TEXT}")
 configure_file(${BK_PACKAGING_DIR}/copyright.in ${BK_GENERATED_DIR}/copyright @ONLY)
 
 install(TARGETS brambleknot RUNTIME DESTINATION ${BK_INSTALL_GAMEDIR})
-install(TARGETS brambleknot-sound LIBRARY DESTINATION ${BK_INSTALL_SOUNDDIR})
+install(TARGETS brambleknot-sound brambleknot-pad LIBRARY DESTINATION ${BK_INSTALL_SOUNDDIR})
 install(PROGRAMS ${BK_GENERATED_DIR}/brambleknot DESTINATION ${BK_INSTALL_GAMESDIR})
 # The two folders the game reads: the crash sounds, and the songs in Musik/.
 file(GLOB BK_SOUNDS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.mp3)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "keycodes.h"
+#include "padinput.h"
 
 #include <QObject>
 
@@ -21,7 +22,7 @@ class TForm2;
 // listens to the main window's keys and those of its controls, moves the
 // focus ring between the controls, and pauses a running game when the
 // player leaves the game's windows. Everything runs on the UI thread.
-class InputRouter : public QObject {
+class InputRouter : public QObject, public PadActions {
     Q_OBJECT
 public:
     // The main window's controls that keys act on, and the order in which
@@ -39,15 +40,15 @@ public:
     // A key goes down (again, while it is held) or up, as the main window
     // hears it. The shortcuts act with and without Shift alike; P pauses once
     // per press, however long it is held.
-    void KeyDown(KeyCode key, bool shift);
-    void KeyUp(KeyCode key);
+    void KeyDown(KeyCode key, bool shift) override;
+    void KeyUp(KeyCode key) override;
 
     // A message box's OK; in the open score dialog "Speichern"; before the
     // first game its start; after it "Mehr Spass" while that is enabled.
-    void Confirm();
+    void Confirm() override;
     // A message box's OK; in the open score dialog "Abbrechen"; else nothing.
-    void Cancel();
-    void TogglePause();
+    void Cancel() override;
+    void TogglePause() override;
 
     // Pause when the player leaves a running game; on unless asked otherwise.
     void SetAutoPause(bool on) { autoPause_ = on; }

@@ -3,27 +3,18 @@
 
 #include "program.h"
 
-#include <QCoreApplication>
+#include "inputrouter.h"
+#include "modules.h"
+
 #include <QEvent>
-#include <QLibrary>
 
 namespace {
-// Installed beside the program's library folder, or in the build tree.
-QStringList SoundModuleFolders()
-{
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/" BK_SOUND_MODULE_FROM_BIN),
-            QStringLiteral(BK_SOUND_MODULE_BUILD_DIR)};
-}
-
 std::unique_ptr<SoundSystem> LoadSoundSystem()
 {
     QStringList errors;
-    for (const QString& folder : SoundModuleFolders()) {
-        QLibrary module(folder + QStringLiteral("/brambleknot-sound"));
-        if (auto entry = reinterpret_cast<SoundSystemEntry>(module.resolve(BK_SOUND_SYSTEM_ENTRY)))
-            return std::unique_ptr<SoundSystem>(entry());
-        errors.append(module.errorString());
-    }
+    if (auto entry = reinterpret_cast<SoundSystemEntry>(
+            ResolveModuleEntry(QStringLiteral("brambleknot-sound"), BK_SOUND_SYSTEM_ENTRY, errors)))
+        return std::unique_ptr<SoundSystem>(entry());
     throw Failure(Program::tr("Die Tonausgabe kann nicht geladen werden: %1").arg(errors.join(QStringLiteral("; "))));
 }
 } // namespace
@@ -32,7 +23,7 @@ Program::Program(TimeSource& time)
     : music_(std::make_unique<LatePlayer>([this] { return Sound().CreateMusicPlayer(); },
                                           LatePlayer::Opening::Postponed)),
       sound1_(LateSoundPlayer()), sound2_(LateSoundPlayer()), sound3_(LateSoundPlayer()),
-      crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_)
+      crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_), pads_(form1_.Input())
 {
     music_->SetOnNotify([this] { form1_.Music().MPMusikNotify(); });
 }
@@ -69,13 +60,18 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The first song's failure belongs to the music preparation, which comes
-// before the high scores: its box comes first. The glyphs come before the
-// boxes, which wait for the player.
+// before the high scores: its box comes first. The glyphs and the pads come
+// before the boxes, which wait for the player. The pad thread starts once the
+// sound has set SDL up on this thread: SDL's set-up is not safe between
+// threads.
 void Program::FinishStartUp()
 {
     form1_.ShowButtonGlyphs();
     emit StartedUp();
-    reports_.Release([this] { RunReportingFailures([this] { music_->CarryOut(); }); });
+    reports_.Release([this] {
+        RunReportingFailures([this] { music_->CarryOut(); });
+        pads_.Start();
+    });
 }
 
 Program::HeldReports::HeldReports()

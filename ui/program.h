@@ -5,6 +5,7 @@
 
 #include "crashsoundplayers.h"
 #include "failure.h"
+#include "gamepad.h"
 #include "lateplayer.h"
 #include "quelltext.h"
 #include "soundsystem.h"
@@ -21,8 +22,8 @@ class TimeSource;
 // creation prepares the arena, the music and the high scores).
 //
 // Nothing slow comes before the window's first frame: the sound system is
-// loaded, the button glyphs are looked up and the first song is opened once
-// that frame is painted, and the
+// loaded, the button glyphs are looked up, the first song is opened and the
+// game pads are set up once that frame is painted, and the
 // failures of the window's creation are held back until then, so that their
 // boxes come over the window, in the order in which they arose.
 class Program : public QObject {
@@ -32,6 +33,7 @@ public:
     ~Program() override;
 
     TForm1& Form1() { return form1_; }
+    Gamepad& Pads() { return pads_; }
 
     void Show();
 
@@ -69,4 +71,5 @@ private:
     CrashSoundPlayers crashSounds_;
     HeldReports reports_;
     TForm1 form1_;
+    Gamepad pads_;
 };

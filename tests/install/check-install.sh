@@ -30,6 +30,7 @@ check_layout() {
   cat > "$tmp/expected" <<LIST
 $BK_GAMESDIR/brambleknot
 $BK_GAMEDIR/brambleknot
+$BK_SOUNDDIR/brambleknot-pad.so
 $BK_SOUNDDIR/brambleknot-sound.so
 $BK_DATADIR/Fail.mp3
 $BK_DATADIR/Fail2.mp3
@@ -81,7 +82,7 @@ check_metadata() {
   [ "$newest" = "$BK_VERSION" ] || fail "newest entry in the changelog is '$newest', the project is $BK_VERSION"
 }
 
-# Every library the binary and its sound module link must come from a package
+# Every library the binary and its modules link must come from a package
 # the .deb depends on (the dynamic loader, which comes with libc6, aside).
 # dpkg is asked once, under both spellings of each path: with usrmerge, ldd and
 # dpkg may disagree about the /usr in front.
@@ -89,7 +90,7 @@ check_deb_depends() {
   command -v dpkg-query >/dev/null || { echo "no dpkg: dependency check skipped"; return; }
   depends=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$BK_BUILD_DIR/CPackConfig.cmake")
   [ -n "$depends" ] || fail "no CPACK_DEBIAN_PACKAGE_DEPENDS in CPackConfig.cmake"
-  programs="$game $prefix/$BK_SOUNDDIR/brambleknot-sound.so"
+  programs="$game $prefix/$BK_SOUNDDIR/brambleknot-sound.so $prefix/$BK_SOUNDDIR/brambleknot-pad.so"
   libs=$(for program in $programs; do readelf -d "$program"; done |
     sed -n 's/.*Shared library: \[\(.*\)\]/\1/p' | grep -v '^ld-linux' | sort -u)
   ldd $programs > "$tmp/ldd"
