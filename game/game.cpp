@@ -154,18 +154,21 @@ void Game::BBNeuClick()
 
 void Game::DrawPlacedMovers()
 {
-    for (MoverIndex index : {H1, H2, H3, H4}) {
-        const Mover& m = state_.Movers[index];
-        const int s = MoverShapes[index].Size;
-        field_.DrawBox(m.X, m.Y, m.X + s, m.Y + s, clGray, clGray);
-    }
+    for (MoverIndex index : {H1, H2, H3, H4})
+        FillMoverBox(index, clGray);
 }
 
 void Game::EraseMover(MoverIndex index)
 {
+    FillMoverBox(index, clWhite);
+}
+
+// The mover's box where it stands, outline and fill in one colour.
+void Game::FillMoverBox(MoverIndex index, Colour colour)
+{
     const Mover& m = state_.Movers[index];
     const int s = MoverShapes[index].Size;
-    field_.DrawBox(m.X, m.Y, m.X + s, m.Y + s, clWhite, clWhite);
+    field_.DrawBox(m.X, m.Y, m.X + s, m.Y + s, colour, colour);
 }
 
 void Game::TZeitTimer()

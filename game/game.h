@@ -129,6 +129,7 @@ private:
     Ticker* ArrowTicker(int key);
     void PlayerStep(int dx, int dy);
     void EraseMover(MoverIndex index);
+    void FillMoverBox(MoverIndex index, Colour colour);
     void StartMoverPlaces();
     bool CanPause() const;
     void SetPaused(bool paused);
