@@ -18,10 +18,22 @@ HighscoreTable::HighscoreTable(QString fileName, QList<QByteArray> lines)
 {
 }
 
+StoredHighscores ReadStoredHighscores(const QString& fileName)
+{
+    StoredHighscores stored{.lines = std::nullopt, .stamp = StampOf(fileName)};
+    stored.lines = ReadHighscoreFile(fileName);
+    return stored;
+}
+
 void HighscoreTable::LoadHighscores()
 {
     lines_.clear(); // stays empty when the reading fails
     lines_ = StoredLines().value_or(DefaultHighscores());
+}
+
+void HighscoreTable::TakeStored(StoredHighscores stored)
+{
+    lines_ = Remember(std::move(stored)).value_or(DefaultHighscores());
 }
 
 namespace {
@@ -75,10 +87,15 @@ std::optional<QList<QByteArray>> HighscoreTable::StoredLines()
     if (stamp && stamp == stamp_)
         return stored_;
     stamp_.reset();
-    std::optional<QList<QByteArray>> lines = ReadHighscoreFile(fileName_);
-    if (lines) {
-        stored_ = *lines;
-        stamp_ = stamp;
+    return Remember(ReadStoredHighscores(fileName_));
+}
+
+// A save reads the file again only when its stamp has changed since.
+std::optional<QList<QByteArray>> HighscoreTable::Remember(StoredHighscores stored)
+{
+    if (stored.lines) {
+        stored_ = *stored.lines;
+        stamp_ = stored.stamp;
     }
-    return lines;
+    return std::move(stored.lines);
 }

@@ -14,6 +14,18 @@
 // The lines a game starts with when there is no high-score file yet.
 QList<QByteArray> DefaultHighscores();
 
+// The high-score file as one reading found it: its lines (nothing when there
+// is no file) and its stamp just before the reading.
+struct StoredHighscores {
+    std::optional<QList<QByteArray>> lines;
+    std::optional<FileStamp> stamp;
+};
+
+// Reads the file as HighscoreTable::LoadHighscores does, but touches no
+// table, so it may run on a thread of its own. Throws Failure as
+// ReadHighscoreFile does.
+StoredHighscores ReadStoredHighscores(const QString& fileName);
+
 // The high-score table: its lines, top of the table first, and the file it
 // is read from and saved to, relative to the working folder.
 class HighscoreTable {
@@ -29,6 +41,9 @@ public:
     // Failure when the file exists but cannot be read; the table is then
     // left empty.
     void LoadHighscores();
+    // Makes a reading of the file, done elsewhere, the table, just as
+    // LoadHighscores would have.
+    void TakeStored(StoredHighscores stored);
 
     // Adds the line for `name` and `score` (see HighscoreLine) to the file's
     // lines as they stand now (the table's own when there is no file), sorts
@@ -52,6 +67,7 @@ public:
 
 private:
     std::optional<QList<QByteArray>> StoredLines();
+    std::optional<QList<QByteArray>> Remember(StoredHighscores stored);
 
     // The score field and the gap before the name: "00057     Ada".
     static constexpr char PadChar = ' ';

@@ -9,6 +9,7 @@
 #include "playfieldview.h"
 #include "ansicodec.h"
 #include "apptitle.h"
+#include "highscorereading.h"
 #include "highscores.h"
 #include "highscoretext.h"
 #include "inputrouter.h"
@@ -24,6 +25,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+
+#include <utility>
 
 namespace {
 
@@ -145,11 +148,41 @@ void TForm1::FormCreate()
     // A song that cannot be opened leaves the music silent; the high scores
     // are still loaded, since every later save needs the table.
     RunReportingFailures([this] { jukebox_.PrepareMusic(); });
+    LoadHighscores();
+}
+
+// A file too large to read at once is read beside the event loop: the window
+// shows and answers meanwhile, with the list still empty.
+void TForm1::LoadHighscores()
+{
+    if (ReadsInBackground(highscores_.FileName())) {
+        highscoreReading_ = std::make_unique<HighscoreReading>(
+            highscores_.FileName(), [this] { RunReportingFailures([this] { TakeReadHighscores(); }); });
+        return;
+    }
     RunReportingFailures([this] {
         highscores_.LoadHighscores();
-        RefreshHighscoreList();
-        SetLabelCaption(LLevel, tr("Stufe"));
+        ShowLoadedHighscores();
     });
+}
+
+// A table that cannot be read stays empty, and so the scores that waited for
+// it are not saved, as with any save into an empty table. Each waiting score
+// is saved on its own: one failed save keeps the others.
+void TForm1::TakeReadHighscores()
+{
+    const std::unique_ptr<HighscoreReading> reading = std::move(highscoreReading_);
+    const QList<std::pair<QString, int>> waiting = std::exchange(scoresWaitingForTable_, {});
+    highscores_.TakeStored(reading->Take());
+    ShowLoadedHighscores();
+    for (const auto& [name, score] : waiting)
+        RunReportingFailures([&] { StoreScore(name, score); });
+}
+
+void TForm1::ShowLoadedHighscores()
+{
+    RefreshHighscoreList();
+    SetLabelCaption(LLevel, tr("Stufe"));
 }
 
 void TForm1::RefreshHighscoreList()
@@ -299,10 +332,18 @@ void TForm1::FocusNameField()
 // game saving keeps trying in the background until the line is stored.
 void TForm1::SaveScore(const QString& name)
 {
-    saveRetry_.SetEnabled(true); // goes off again at once unless the lock was busy
-    highscores_.AddHighscore(name, game_.State().Elapsed);
-    RefreshHighscoreList();
+    if (highscoreReading_)
+        scoresWaitingForTable_.append({name, game_.State().Elapsed});
+    else
+        StoreScore(name, game_.State().Elapsed);
     FocusRestartButton();
+}
+
+void TForm1::StoreScore(const QString& name, int score)
+{
+    saveRetry_.SetEnabled(true); // goes off again at once unless the lock was busy
+    highscores_.AddHighscore(name, score);
+    RefreshHighscoreList();
 }
 
 void TForm1::RetrySave()

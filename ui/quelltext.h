@@ -16,6 +16,7 @@
 #include <memory>
 
 class CrashSounds;
+class HighscoreReading;
 class InputRouter;
 class KeysFollowClicks;
 class MediaPlayer;
@@ -59,6 +60,9 @@ private:
     void CreateControls();
     void ConnectHandlers();
     void FormCreate();
+    void LoadHighscores();
+    void TakeReadHighscores();
+    void ShowLoadedHighscores();
     void BBAbbruchClick();
     void BHilfeMPClick();
     void BHilfeSpielClick();
@@ -79,6 +83,7 @@ private:
 
     void SaveScore(const QString& name) override;
     void CancelScore() override;
+    void StoreScore(const QString& name, int score);
     void RetrySave();
     void FocusRestartButton();
 
@@ -92,6 +97,10 @@ private:
     Game game_;
     Jukebox jukebox_;
     HighscoreTable highscores_;
+    // A huge score file is still being read; the scores saved meanwhile
+    // wait for it.
+    std::unique_ptr<HighscoreReading> highscoreReading_;
+    QList<std::pair<QString, int>> scoresWaitingForTable_;
     TForm2 form2_;
     std::unique_ptr<KeysFollowClicks> keysFollowClicks_;
     std::unique_ptr<InputRouter> input_;

@@ -28,6 +28,7 @@ private slots:
     void cleanup();
     void hugeLineLoadsShowsAndSaves_data();
     void hugeLineLoadsShowsAndSaves();
+    void scoreSavedWhileTableIsReadIsKept();
     void saveAgainstStoppedLockHolderKeepsLine();
 
 private:
@@ -38,8 +39,9 @@ private:
 
 namespace {
 
-// A save that waited for the lock stood still for two seconds and more.
-constexpr qint64 StallLimitMs = 1500;
+// A save that waited for the lock stood still for two seconds and more, a
+// table with a 16 MB line for a minute; a loaded machine stays far below.
+constexpr qint64 StallLimitMs = 1000;
 constexpr qint64 MB = 1024 * 1024;
 
 class Watchdog : public QObject {
@@ -110,6 +112,12 @@ bool Sanitized()
 #endif
 }
 
+// The sanitizer's build runs without optimisation, at a third of the pace.
+qint64 Limit()
+{
+    return Sanitized() ? 3 * StallLimitMs : StallLimitMs;
+}
+
 // Another copy of the game, stopped in the middle of its save (Ctrl+Z).
 class StoppedLockHolder {
 public:
@@ -163,19 +171,13 @@ void TestScoreFileStalls::Crash(MainWindowFixture& f, int elapsed)
 void TestScoreFileStalls::hugeLineLoadsShowsAndSaves_data()
 {
     QTest::addColumn<qint64>("size");
-    QTest::addColumn<qint64>("stallLimitMs");
-    // The table is still read on the UI thread: on a loaded machine 16 MB
-    // stood still for 1.6 s and 50 MB for 3.3 s, where the fault was a stall
-    // of a minute (16 MB) and more. The quiet machine's figures are
-    // bench/stalls'.
-    QTest::newRow("16 MB") << 16 * MB << qint64(8000);
-    QTest::newRow("50 MB") << 50 * MB << qint64(20000);
+    QTest::newRow("16 MB") << 16 * MB;
+    QTest::newRow("50 MB") << 50 * MB;
 }
 
 void TestScoreFileStalls::hugeLineLoadsShowsAndSaves()
 {
     QFETCH(qint64, size);
-    QFETCH(qint64, stallLimitMs);
     Watchdog watchdog;
     QTest::qWait(30);
     MainWindowFixture f([size](const std::function<void()>& create) {
@@ -195,11 +197,33 @@ void TestScoreFileStalls::hugeLineLoadsShowsAndSaves()
 
     QVERIFY2(Reported().isEmpty(), qPrintable(Reported().join('\n')));
     QVERIFY(FileHoldsSavedTable(size, "00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n"));
-    // The sanitizer's build runs without optimisation, at a third of the pace.
-    const qint64 limit = Sanitized() ? 3 * stallLimitMs : stallLimitMs;
-    QVERIFY2(watchdog.Longest() < limit, qPrintable(QString::number(watchdog.Longest())));
+    QVERIFY2(watchdog.Longest() < Limit(), qPrintable(QString::number(watchdog.Longest())));
     if (!Sanitized()) // the sanitizer's shadow memory is not the game's
         QVERIFY2(PeakMemoryBytes() < 4 * size + 45 * MB, qPrintable(QString::number(PeakMemoryBytes() / MB)));
+}
+
+// A game may end before a huge table has been read: its score waits for the
+// table and is saved into it, not into an empty one. Nothing here lets the
+// event loop run before the save, so the reading cannot have been taken in.
+void TestScoreFileStalls::scoreSavedWhileTableIsReadIsKept()
+{
+    MainWindowFixture f([&](const std::function<void()>& create) {
+        WriteTableWithHugeLine(16 * MB);
+        create();
+        TForm1& form1 = *f.form1;
+        QCOMPARE(f.List()->count(), 0);
+        f.Button("BStart")->click();
+        Game::ForTests(form1.GameModel()).State().Elapsed = 57;
+        form1.GameModel().GameOver();
+        f.NameField()->setText(QStringLiteral("Ada"));
+        f.Button("BBSpeichern")->click();
+    });
+
+    QTRY_COMPARE(f.List()->count(), 4);
+    QCOMPARE(f.List()->item(2)->text(), QStringLiteral("00057     Ada"));
+    QCOMPARE(f.Label("LLevel")->text(), QStringLiteral("Stufe"));
+    QVERIFY2(Reported().isEmpty(), qPrintable(Reported().join('\n')));
+    QVERIFY(FileHoldsSavedTable(16 * MB, "00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n"));
 }
 
 // The save does not wait for the stopped copy; the player is told, the line
@@ -218,7 +242,7 @@ void TestScoreFileStalls::saveAgainstStoppedLockHolderKeepsLine()
     QCOMPARE(Reported(), QStringList{"Datei \"" + QDir::current().absoluteFilePath("Highscores.dat") +
                                     "\" wird gerade von einem anderen Programm gespeichert. Dein Eintrag bleibt in "
                                     "der Tabelle und wird gespeichert, sobald die Datei frei ist"});
-    QVERIFY2(watchdog.Longest() < StallLimitMs, qPrintable(QString::number(watchdog.Longest())));
+    QVERIFY2(watchdog.Longest() < Limit(), qPrintable(QString::number(watchdog.Longest())));
     QVERIFY(f.form1->Highscores().Lines().contains("00057     Ada"));
     f.time.Advance(5000); // still held: the retries stay quiet
     QCOMPARE(Reported().size(), 1);
