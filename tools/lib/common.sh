@@ -19,6 +19,25 @@ bk_need_packages() {
     "${missing[@]}"
 }
 
+# bk_apt_source PACKAGE FOLDER: unpacks the Debian source package into
+# FOLDER (apt-get source checks it against the archive's signed index). A
+# machine without source entries gets them derived from its own package
+# entries in a private apt state under FOLDER/.apt, so neither the system's
+# configuration nor this tree names an archive's address.
+bk_apt_source() {
+  local package=$1 folder=$2 state=$2/.apt
+  mkdir -p "$state/lists/partial" "$state/sources.list.d"
+  find /etc/apt/sources.list.d -maxdepth 1 -name '*.sources' -exec \
+    sed 's/^Types:.*/Types: deb-src/' {} + >"$state/sources.list.d/derived.sources"
+  grep -hE '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+    sed 's/^deb /deb-src /' >"$state/sources.list" || true
+  local apt=(apt-get -q -o Dir::Etc::SourceList="$state/sources.list"
+    -o Dir::Etc::SourceParts="$state/sources.list.d" -o Dir::State::Lists="$state/lists"
+    -o APT::Sandbox::User=root)
+  "${apt[@]}" update >/dev/null
+  (cd "$folder" && "${apt[@]}" source "$package")
+}
+
 # bk_fill_game_folder ASSETS FOLDER: puts the crash sounds into FOLDER and the
 # songs into FOLDER/Musik, where the game looks for them in its working
 # folder. Only newer files are copied, so a kept folder is brought up to date.
