@@ -23,13 +23,14 @@ window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || tru
 shown() { [ -n "$(window "$1")" ]; }
 
 bk_start_xvfb "$work"
+xset r rate 200 40 # a held key repeats before the player leaves
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wait_for 50 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 # The other program, clear of the game's window.
 xmessage -title 'Anderes Programm' -geometry +900+20 'Ein anderes Programm' >"$work/other.log" 2>&1 &
 other_pid=$!
-wait_for 100 shown '^Anderes Programm$'
+wait_for 300 shown '^Anderes Programm$' || { echo "FAIL xmessage did not show: $(cat "$work/other.log")"; exit 1; }
 other=$(window '^Anderes Programm$')
 bk_fill_game_folder "$assets" "$work"
 
@@ -45,21 +46,30 @@ box() {
     -format '%[fx:mean > 0 ? 1 : 0] %@' info: 2>/dev/null | awk '{print ($1 ? $2 : "none")}'
 }
 
+# within INNER OUTER: the box INNER lies inside OUTER (both WxH+X+Y).
+within() {
+  local -a i o
+  IFS='x+' read -ra i <<<"$1"
+  IFS='x+' read -ra o <<<"$2"
+  [ "${#i[@]}" -eq 4 ] && [ "${#o[@]}" -eq 4 ] &&
+    [ "${i[2]}" -ge "${o[2]}" ] && [ $((i[2] + i[0])) -le $((o[2] + o[0])) ] &&
+    [ "${i[3]}" -ge "${o[3]}" ] && [ $((i[3] + i[1])) -le $((o[3] + o[1])) ]
+}
+
 # attempt GAME-ARGUMENT...: one game, one hold; sets `outcome` to still,
 # moving, hidden (no square to be seen) or mover (a mover hit the square
 # where it stood: try again).
 attempt() {
   (cd "$work" && exec "$game" "$@") >"$work/game.log" 2>&1 &
   game_pid=$!
-  wait_for 100 shown '^Brambleknot$' || { echo "FAIL the game's window did not show"; cat "$work/game.log"; exit 1; }
+  wait_for 300 shown '^Brambleknot$' || { echo "FAIL the game's window did not show"; cat "$work/game.log"; exit 1; }
   main=$(window '^Brambleknot$')
   sleep 0.5
   xdotool windowactivate --sync "$main" 2>/dev/null || true
   xdotool key space
   sleep 0.3
-  # Held long enough for the key to repeat before the player leaves.
   xdotool keydown Right
-  sleep 1
+  sleep 0.5
   if shown '^Highscore\?$'; then # a mover met the square on its way
     xdotool keyup Right
     outcome=mover
@@ -68,25 +78,27 @@ attempt() {
     return
   fi
   xdotool windowactivate --sync "$other" 2>/dev/null || true
-  sleep 0.5
+  sleep 0.3
   xdotool keyup Right
-  sleep 0.5
-  local away first second red
+  sleep 0.3
+  local away first second red seen
   away=$(box 'rgb(0,128,0)') # none while the game pauses
   xdotool windowactivate --sync "$main" 2>/dev/null || true
-  sleep 0.5
+  sleep 0.3
   [ "$*" = --no-auto-pause ] || xdotool key p
   sleep 0.3
   first=$(box 'rgb(0,128,0)')
   sleep 0.6
   second=$(box 'rgb(0,128,0)')
   if shown '^Highscore\?$'; then
-    # Crashed where it was seen standing, or somewhere it ran to.
-    red=$(box 'rgb(255,0,0)')
-    case " $away $first $second " in
-      *" $red "*) outcome=mover ;;
-      *) outcome=moving ;;
-    esac
+    # Hit where it was seen standing (the mover that hit it may cover part
+    # of it), or before it was seen at all (while it was still held, or
+    # just after); else somewhere it ran to.
+    red=$(box 'rgb(255,0,0)') outcome=moving
+    [ "$away $first $second" != "none none none" ] || outcome=mover
+    for seen in $away $first $second; do
+      ! within "$red" "$seen" || outcome=mover
+    done
   elif [ "$first" = none ]; then
     outcome=hidden
   elif [ "$first" = "$second" ] && { [ "$away" = none ] || [ "$away" = "$first" ]; }; then
@@ -109,7 +121,7 @@ for mode in auto-pause --no-auto-pause; do
   args=()
   [ "$mode" = auto-pause ] || args=("$mode")
   outcome=mover
-  for _ in 1 2 3; do
+  for _ in 1 2 3 4 5; do
     [ "$outcome" = mover ] || break
     attempt "${args[@]}"
   done
