@@ -93,6 +93,8 @@ int main(int argc, char* argv[])
     std::printf("%-6s %8s %8s %8s\n", "ticker", "interval", "ticks", "ratio");
     for (int i = 0; i < Game::TickerCount; ++i) {
         const Ticker& ticker = game.TickerAt(Game::TickerId(i));
+        // The game creates its tickers first of all countdowns, in the
+        // table's order, so the first records are theirs, by TickerId.
         // Ticks within the measured span; the rate is taken from the first to
         // the last of them, so the phase at the start does not count.
         std::vector<qint64> span;

@@ -148,7 +148,7 @@ void Game::BBNeuClick()
     --restartWaits_;
     for (const Level& level : LevelSchedule)
         TickerOf(level.ticker).SetEnabled(false);
-    if (restartWaits_ == 0 && std::exchange(pauseAfterWait_, false) && state_.Running)
+    if (restartWaits_ == 0 && std::exchange(pause_, Pause::Off) == Pause::AfterTheWait && state_.Running)
         SetPaused(true);
 }
 
@@ -210,7 +210,7 @@ void Game::GameOver()
     screen_.FocusNameField();
 }
 
-Ticker* Game::ArrowTicker(int key)
+Ticker* Game::ArrowTicker(KeyCode key)
 {
     switch (key) {
     case KeyLeft:
@@ -226,42 +226,52 @@ Ticker* Game::ArrowTicker(int key)
     }
 }
 
-void Game::ArrowKeyDown(int key)
+// Running decides first: a game that crashed in the restart's wait is over.
+GamePhase Game::Phase() const
 {
-    if (Ticker* ticker = ArrowTicker(key); ticker && state_.Running && !paused_)
+    if (!state_.Running)
+        return firstGameStarted_ ? GamePhase::Over : GamePhase::BeforeFirstGame;
+    if (pause_ == Pause::Held)
+        return GamePhase::Paused;
+    return restartWaits_ > 0 ? GamePhase::RestartWait : GamePhase::Running;
+}
+
+void Game::ArrowKeyDown(KeyCode key)
+{
+    const GamePhase phase = Phase();
+    if (Ticker* ticker = ArrowTicker(key); ticker && (phase == GamePhase::Running || phase == GamePhase::RestartWait))
         ticker->SetEnabled(true);
 }
 
-void Game::ArrowKeyUp(int key)
+void Game::ArrowKeyUp(KeyCode key)
 {
-    if (Ticker* ticker = ArrowTicker(key); ticker && state_.Running)
+    const GamePhase phase = Phase();
+    if (Ticker* ticker = ArrowTicker(key); ticker && phase != GamePhase::BeforeFirstGame && phase != GamePhase::Over)
         ticker->SetEnabled(false);
 }
 
 void Game::TogglePause()
 {
-    if (paused_ || CanPause())
-        SetPaused(!paused_);
+    if (const GamePhase phase = Phase(); phase == GamePhase::Running || phase == GamePhase::Paused)
+        SetPaused(phase == GamePhase::Running);
 }
 
+// A game that is over has nothing to pause, in a restart's wait too.
 void Game::PauseOnLeaving()
 {
-    if (CanPause())
+    if (const GamePhase phase = Phase(); phase == GamePhase::Running)
         SetPaused(true);
-    else if (restartWaits_ > 0)
-        pauseAfterWait_ = true;
+    else if (phase == GamePhase::RestartWait)
+        pause_ = Pause::AfterTheWait;
 }
 
-bool Game::CanPause() const
-{
-    return state_.Running && restartWaits_ == 0;
-}
-
+// A pause asked for after the wait stays asked for when a nested restart
+// ends a pause that is not there.
 void Game::SetPaused(bool paused)
 {
-    if (paused == paused_)
+    if (paused == (pause_ == Pause::Held))
         return;
-    paused_ = paused;
+    pause_ = paused ? Pause::Held : Pause::Off;
     for (const std::unique_ptr<Ticker>& ticker : tickers_)
         paused ? ticker->Hold() : ticker->Resume();
     screen_.ShowPause(paused);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gamestate.h"
+#include "keycodes.h"
 #include "playfield.h"
 #include "ticker.h"
 
@@ -17,6 +18,17 @@
 class CrashSounds;
 class GameScreen;
 class TimeSource;
+
+// Where the game stands, as the keys and the pause see it. A start whose
+// crash sounds failed to open runs a game with the start button still
+// shown: its phase is Running, and FirstGameStarted() stays false.
+enum class GamePhase {
+    BeforeFirstGame, // the movers wander; no key moves anything
+    Running,
+    Paused,      // every ticker held
+    RestartWait, // the restart's one-second wait: play goes on, no pause
+    Over,        // crashed, until the next start
+};
 
 // The game itself: its state, the arena raster, the fourteen tickers and
 // their handlers, the start, restart and crash of a game. It knows the window
@@ -64,9 +76,10 @@ public:
     const Playfield& Field() const { return field_; }
     const Ticker& TickerAt(TickerId id) const { return *tickers_[id]; }
 
+    GamePhase Phase() const;
+    bool Paused() const { return Phase() == GamePhase::Paused; }
     // BStart has done its work: the first game of the run is on or over.
     bool FirstGameStarted() const { return firstGameStarted_; }
-    bool Paused() const { return paused_; }
 
     // Write access for tests and benchmarks, which set up scenes that play
     // would take long to reach and run the tickers' handlers by hand. The
@@ -98,10 +111,10 @@ public:
     void BBNeuClick();
     void GameOver();
 
-    // Arrow keys by their KeyCode; other keys change nothing. A press during
-    // a pause changes nothing either; a release still stops its ticker.
-    void ArrowKeyDown(int key);
-    void ArrowKeyUp(int key);
+    // Arrow keys; other keys change nothing. A press during a pause changes
+    // nothing either; a release still stops its ticker.
+    void ArrowKeyDown(KeyCode key);
+    void ArrowKeyUp(KeyCode key);
 
     // The pause holds every ticker with what was left of its interval and
     // covers the arena. Only a running game pauses, and not in the restart's
@@ -126,12 +139,11 @@ private:
     void THV2Timer();
 
     Ticker& TickerOf(TickerId id) { return *tickers_[id]; }
-    Ticker* ArrowTicker(int key);
+    Ticker* ArrowTicker(KeyCode key);
     void PlayerStep(int dx, int dy);
     void EraseMover(MoverIndex index);
     void FillMoverBox(MoverIndex index, Colour colour);
     void StartMoverPlaces();
-    bool CanPause() const;
     void SetPaused(bool paused);
 
     TimeSource& time_;
@@ -142,7 +154,7 @@ private:
     Playfield field_;
     std::array<std::unique_ptr<Ticker>, TickerCount> tickers_;
     bool firstGameStarted_ = false;
-    bool paused_ = false;
     int restartWaits_ = 0; // nested ones count each
-    bool pauseAfterWait_ = false;
+    // Held, or asked for in the restart's wait and due at its end.
+    enum class Pause { Off, Held, AfterTheWait } pause_ = Pause::Off;
 };

@@ -80,7 +80,9 @@ void Move(Mover& m)
 void MoverStep(Playfield& field, Mover& mover, const MoverShape& shape, const std::function<void()>& gameOver)
 {
     const int s = shape.Size;
-    if (mover.Dir >= DirDown && mover.Dir <= DirRight) {
+    // Placed at the window's creation, a mover has no direction until TRi's
+    // first tick: it is drawn anew where it stands, and looks nowhere.
+    if (mover.Dir != DirNone) {
         if (Bounced(field, mover, shape))
             return;
         CrashScan(field, mover, s, gameOver);

@@ -7,14 +7,13 @@
 #include "modules.h"
 #include "paddriver.h"
 
-#include <QGuiApplication>
-
 #include <pthread.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,10 +95,9 @@ struct Gamepad::Shared {
     }
 };
 
-Gamepad::Gamepad(PadActions& actions)
-    : mapping_(actions), shared_(std::make_shared<Shared>(this))
+Gamepad::Gamepad(std::function<void(const PadEvent&)> take)
+    : take_(std::move(take)), shared_(std::make_shared<Shared>(this))
 {
-    FollowApplicationState();
 }
 
 Gamepad::~Gamepad()
@@ -133,16 +131,5 @@ void Gamepad::TakeEvents()
         events.swap(shared_->events);
     }
     for (const PadEvent& event : events)
-        RunReportingFailures([this, &event] { mapping_.Handle(event); });
-}
-
-// Pads speak to a program in the background too: their input counts only
-// while one of the game's windows is active.
-void Gamepad::FollowApplicationState()
-{
-    const auto follow = [this](Qt::ApplicationState state) {
-        RunReportingFailures([this, state] { mapping_.SetActive(state == Qt::ApplicationActive); });
-    };
-    follow(QGuiApplication::applicationState());
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, follow);
+        RunReportingFailures([this, &event] { take_(event); });
 }

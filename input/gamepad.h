@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -15,12 +16,12 @@
 // thread asks SDL about the pads once a second while none is attached (a pad
 // plugged in then plays within that second), and every 10 ms while one is,
 // so that a button reaches the game well within one of its 20 ms steps.
-// Whatever the pads do is handed to the window's thread and travels on
-// through PadMapping from there.
+// Whatever the pads do is handed to the window's thread, to `take`, which
+// gives it its meaning.
 class Gamepad : public QObject {
     Q_OBJECT
 public:
-    explicit Gamepad(PadActions& actions);
+    explicit Gamepad(std::function<void(const PadEvent&)> take);
     ~Gamepad() override;
 
     // Sets the pads up; before that none is heard. Once only.
@@ -35,9 +36,8 @@ private:
     struct Shared;
 
     void TakeEvents();
-    void FollowApplicationState();
 
-    PadMapping mapping_;
+    std::function<void(const PadEvent&)> take_;
     std::shared_ptr<Shared> shared_;
     std::thread thread_;
 };

@@ -6,7 +6,7 @@
 #include "failure.h"
 #include "game.h"
 #include "jukebox.h"
-#include "unit2.h"
+#include "keysfollowclicks.h"
 #include "virtualkey.h"
 
 #include <QAbstractButton>
@@ -34,18 +34,27 @@ void ClickOk(QMessageBox& box)
 
 } // namespace
 
+// Pads speak to a program in the background too: they count only while one
+// of the game's windows is active.
 InputRouter::InputRouter(Game& game, Jukebox& music, Controls controls)
-    : game_(game), music_(music), controls_(std::move(controls))
+    : game_(game), music_(music), controls_(std::move(controls)),
+      keysFollowClicks_(std::make_unique<KeysFollowClicks>(controls_.window, controls_.scoreDialog.Window())),
+      pads_(*this)
 {
     controls_.window.installEventFilter(this);
     for (QWidget* control : controls_.focusRing)
         control->installEventFilter(this);
+    controls_.scoreDialog.Window().installEventFilter(this);
+    qApp->installEventFilter(keysFollowClicks_.get());
+    pads_.SetActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &InputRouter::ApplicationStateChanged);
 }
 
+InputRouter::~InputRouter() = default;
+
 // The shortcuts ignore Shift, Ctrl and Caps Lock, count every repeat, and
 // run the handlers directly, whatever the buttons' enabled state.
-void InputRouter::KeyDown(KeyCode key, bool)
+void InputRouter::KeyDown(KeyCode key)
 {
     RunReportingFailures([this, key] {
         game_.ArrowKeyDown(key);
@@ -78,11 +87,11 @@ void InputRouter::Confirm()
     RunReportingFailures([this] {
         if (QMessageBox* box = ActiveMessageBox())
             ClickOk(*box);
-        else if (controls_.scoreDialog.isVisible())
+        else if (controls_.scoreDialog.Window().isVisible())
             controls_.scoreDialog.Save();
         else if (!game_.FirstGameStarted())
             game_.BStartClick();
-        else if (controls_.restart.isEnabled())
+        else
             controls_.restart.click();
     });
 }
@@ -92,7 +101,7 @@ void InputRouter::Cancel()
     RunReportingFailures([this] {
         if (QMessageBox* box = ActiveMessageBox())
             ClickOk(*box);
-        else if (controls_.scoreDialog.isVisible())
+        else if (controls_.scoreDialog.Window().isVisible())
             controls_.scoreDialog.Cancel();
     });
 }
@@ -102,6 +111,16 @@ void InputRouter::TogglePause()
     RunReportingFailures([this] { game_.TogglePause(); });
 }
 
+void InputRouter::HandlePadEvent(const PadEvent& event)
+{
+    pads_.Handle(event);
+}
+
+void InputRouter::LeaveKeysWithTheDialog()
+{
+    keysFollowClicks_->Reset();
+}
+
 // The window's own keys end here, taken (accepted), as a key handler of the
 // window takes them; only Tab and Shift+Tab go on, for Qt to move the focus.
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
@@ -109,6 +128,8 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (watched == &controls_.scoreDialog.Window())
+        return event->type() == QEvent::KeyPress && HandleDialogKey(key);
     if (event->type() == QEvent::KeyPress && key.key() == Qt::Key_Escape && WithoutShiftCtrlAlt(key)) {
         controls_.quit.click();
         return true;
@@ -126,8 +147,11 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 // those that a focused control passes on.
 void InputRouter::WindowKeyPressed(const QKeyEvent& key)
 {
-    if (WindowHoldsFocus())
-        KeyDown(VirtualKeyCode(key), key.modifiers().testFlag(Qt::ShiftModifier));
+    if (!WindowHoldsFocus())
+        return;
+    const KeyCode code = VirtualKeyCode(key);
+    keysDown_.insert(code);
+    KeyDown(code);
 }
 
 // A held key repeats its presses, which the game hears, and ends with one real
@@ -135,8 +159,11 @@ void InputRouter::WindowKeyPressed(const QKeyEvent& key)
 // repeats (Wayland), so their releases are passed over.
 void InputRouter::WindowKeyReleased(const QKeyEvent& key)
 {
-    if (!key.isAutoRepeat() && WindowHoldsFocus())
-        KeyUp(VirtualKeyCode(key));
+    if (key.isAutoRepeat() || !WindowHoldsFocus())
+        return;
+    const KeyCode code = VirtualKeyCode(key);
+    keysDown_.erase(code);
+    KeyUp(code);
 }
 
 bool InputRouter::WindowHoldsFocus() const
@@ -169,6 +196,29 @@ bool InputRouter::HandleControlKey(QWidget* control, const QKeyEvent& key)
     }
 }
 
+// Enter clicks the focused button, or "Speichern" from the name field; Esc
+// cancels wherever the focus is. Neither acts with Shift, Ctrl or Alt held.
+bool InputRouter::HandleDialogKey(const QKeyEvent& key)
+{
+    if (!WithoutShiftCtrlAlt(key))
+        return false;
+    ScoreDialog& dialog = controls_.scoreDialog;
+    switch (key.key()) {
+    case Qt::Key_Escape:
+        dialog.Cancel();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* focused = qobject_cast<QPushButton*>(dialog.Window().focusWidget()))
+            focused->click();
+        else
+            dialog.Save();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void InputRouter::MoveFocusInTabOrder(QWidget* from, bool forward)
 {
     const std::vector<QWidget*>& ring = controls_.focusRing;
@@ -186,18 +236,27 @@ void InputRouter::MoveFocusInTabOrder(QWidget* from, bool forward)
 // Focus that moves between the game's own windows (a help box, an error
 // box, the score dialog) leaves the application active. The look comes a
 // turn of the event loop later, past a window system that reports the old
-// window's loss before the new one's gain. The P that may have been held
-// when the player left is let go there, out of the game's hearing.
-void InputRouter::ApplicationStateChanged()
+// window's loss before the new one's gain. Coming back, the pads'
+// directions still held go down again; a key goes down again with its next
+// press or repeat.
+void InputRouter::ApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive)
+        pads_.SetActive(true);
+    else
+        QMetaObject::invokeMethod(this, &InputRouter::LetGoIfLeft, Qt::QueuedConnection);
+}
+
+// The player has left the game's windows: whatever was held then is let go
+// here, out of the game's hearing, so that no square runs on by itself and
+// P pauses again at its next press.
+void InputRouter::LetGoIfLeft()
 {
     if (QGuiApplication::applicationState() == Qt::ApplicationActive)
         return;
-    pauseKeyDown_ = false;
-    QMetaObject::invokeMethod(this, &InputRouter::PauseIfLeft, Qt::QueuedConnection);
-}
-
-void InputRouter::PauseIfLeft()
-{
-    if (autoPause_ && QGuiApplication::applicationState() != Qt::ApplicationActive)
+    for (KeyCode key : std::exchange(keysDown_, {}))
+        KeyUp(key);
+    pads_.SetActive(false);
+    if (autoPause_)
         RunReportingFailures([this] { game_.PauseOnLeaving(); });
 }

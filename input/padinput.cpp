@@ -91,7 +91,7 @@ void PadMapping::HandleButton(Pad& pad, PadButton button, bool down)
 void PadMapping::PressButton(PadButton button)
 {
     if (const KeyCode letter = LetterKey(button); letter != KeyNone)
-        actions_.KeyDown(letter, false);
+        actions_.KeyDown(letter);
     else if (button == PadButton::A)
         actions_.Confirm();
     else if (button == PadButton::B)
@@ -142,7 +142,7 @@ void PadMapping::UpdateArrows()
     for (int direction = 0; direction < Directions; ++direction) {
         if (!arrowsDown_[direction] && wanted[direction]) {
             arrowsDown_[direction] = true;
-            actions_.KeyDown(ArrowKey(direction), false);
+            actions_.KeyDown(ArrowKey(direction));
         }
     }
 }

@@ -28,7 +28,7 @@ struct PadEvent {
 // the keyboard has no single key for.
 class PadActions {
 public:
-    virtual void KeyDown(KeyCode key, bool shift) = 0;
+    virtual void KeyDown(KeyCode key) = 0;
     virtual void KeyUp(KeyCode key) = 0;
     // The bottom button: start, "Mehr Spass", "Speichern", a box's OK.
     virtual void Confirm() = 0;
@@ -45,9 +45,10 @@ protected:
 // down when the first control of any pad asks for it and up when the last
 // one lets go. The other buttons press and release the keys they stand for.
 //
-// Pad input counts only while the game is active: then nothing goes down,
-// and the arrows that were down go up, so that no square runs on unseen.
-// On coming back, the arrows still held go down again.
+// Pad input counts only while the game is active, as the input router tells
+// it: away, nothing goes down, and the arrows that were down go up, so that
+// no square runs on unseen. On coming back, the arrows still held go down
+// again.
 class PadMapping {
 public:
     // Inside it the stick is at rest: worn sticks drift, and a push to one

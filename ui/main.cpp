@@ -5,7 +5,6 @@
 #include "errorbox.h"
 #include "failure.h"
 #include "fontwarmup.h"
-#include "inputrouter.h"
 #include "interfacelanguage.h"
 #include "program.h"
 #include "qttimesource.h"
@@ -33,10 +32,11 @@ int main(int argc, char* argv[])
     QtTimeSource time;
     // A program that cannot be built says why in the error box and ends.
     std::unique_ptr<Program> program;
-    RunReportingFailures([&] { program = std::make_unique<Program>(time); });
+    ProgramOptions options;
+    options.autoPause = !QCoreApplication::arguments().contains(QStringLiteral("--no-auto-pause"));
+    RunReportingFailures([&] { program = std::make_unique<Program>(time, options); });
     if (!program)
         return EXIT_FAILURE;
-    program->Form1().Input().SetAutoPause(!QCoreApplication::arguments().contains(QStringLiteral("--no-auto-pause")));
     QObject::connect(&program->Form1(), &TForm1::Closed, &application, &QApplication::quit);
     // Searching the icon theme takes longer than building the window.
     QObject::connect(program.get(), &Program::StartedUp, [] {

@@ -19,13 +19,15 @@ std::unique_ptr<SoundSystem> LoadSoundSystem()
 }
 } // namespace
 
-Program::Program(TimeSource& time)
+Program::Program(TimeSource& time, ProgramOptions options)
     : music_(std::make_unique<LatePlayer>([this] { return Sound().CreateMusicPlayer(); },
                                           LatePlayer::Opening::Postponed)),
       sound1_(LateSoundPlayer()), sound2_(LateSoundPlayer()), sound3_(LateSoundPlayer()),
-      crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_), pads_(form1_.Input())
+      crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_),
+      pads_([this](const PadEvent& event) { form1_.Input().HandlePadEvent(event); })
 {
     music_->SetOnNotify([this] { form1_.Music().MPMusikNotify(); });
+    form1_.Input().SetAutoPause(options.autoPause);
 }
 
 Program::~Program() = default;

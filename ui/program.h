@@ -17,6 +17,12 @@
 
 class TimeSource;
 
+// How the player asked the game to behave, on its command line.
+struct ProgramOptions {
+    // A running game pauses when the player leaves its windows.
+    bool autoPause = true;
+};
+
 // The whole game, wired together as the program starts it: the four media
 // players, then the main window with its hidden score dialog (the window's
 // creation prepares the arena, the music and the high scores).
@@ -29,7 +35,7 @@ class TimeSource;
 class Program : public QObject {
     Q_OBJECT
 public:
-    explicit Program(TimeSource& time);
+    explicit Program(TimeSource& time, ProgramOptions options = {});
     ~Program() override;
 
     TForm1& Form1() { return form1_; }

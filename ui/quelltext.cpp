@@ -7,18 +7,15 @@
 #include "controls.h"
 #include "failure.h"
 #include "playfieldview.h"
-#include "ansicodec.h"
 #include "apptitle.h"
 #include "highscorereading.h"
 #include "highscores.h"
 #include "highscoretext.h"
 #include "inputrouter.h"
 #include "keyrepeat.h"
-#include "keysfollowclicks.h"
 #include "pausecover.h"
 #include "unit2.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -40,7 +37,6 @@ constexpr int SaveRetryMs = 1000;
 TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
     : game_(time, *this, sounds), jukebox_(music, time, *this),
       highscores_(QStringLiteral("Highscores.dat")), form2_(*this, *this),
-      keysFollowClicks_(std::make_unique<KeysFollowClicks>(*this, form2_)),
       saveRetry_(time, SaveRetryMs, false, [this] { RetrySave(); })
 {
     setObjectName(QStringLiteral("Form1"));
@@ -59,7 +55,6 @@ TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
     CreateControls();
     ConnectHandlers();
     FormCreate();
-    qApp->installEventFilter(keysFollowClicks_.get());
 }
 
 TForm1::~TForm1() = default;
@@ -323,7 +318,7 @@ void TForm1::ShowPause(bool paused)
 
 void TForm1::FocusNameField()
 {
-    keysFollowClicks_->Reset();
+    input_->LeaveKeysWithTheDialog();
     form2_.FocusName();
 }
 

@@ -18,7 +18,6 @@
 class CrashSounds;
 class HighscoreReading;
 class InputRouter;
-class KeysFollowClicks;
 class MediaPlayer;
 class PauseCover;
 class PlayfieldView;
@@ -102,7 +101,6 @@ private:
     std::unique_ptr<HighscoreReading> highscoreReading_;
     QList<std::pair<QString, int>> scoresWaitingForTable_;
     TForm2 form2_;
-    std::unique_ptr<KeysFollowClicks> keysFollowClicks_;
     std::unique_ptr<InputRouter> input_;
     Ticker saveRetry_;
 

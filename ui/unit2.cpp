@@ -5,9 +5,7 @@
 
 #include "accessibility.h"
 #include "controls.h"
-#include "virtualkey.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,26 +97,4 @@ void TForm2::CloseToMainWindow()
 {
     parentWidget()->activateWindow();
     hide();
-}
-
-// Enter clicks the focused button, or "Speichern" from the name field; Esc
-// cancels wherever the focus is. Neither acts with Shift, Ctrl or Alt held.
-void TForm2::keyPressEvent(QKeyEvent* event)
-{
-    if (!WithoutShiftCtrlAlt(*event))
-        return QWidget::keyPressEvent(event);
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        BitBtn1->click();
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
-            focused->click();
-        else
-            BBSpeichern->click();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-    }
 }

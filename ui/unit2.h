@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "inputrouter.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -11,8 +13,9 @@ class QPushButton;
 
 // The score dialog: shows the score of the game just ended and takes a name
 // for it. It never blocks; the main window stays usable while it is open.
-// What its buttons ask for, its owner does.
-class TForm2 : public QWidget {
+// What its buttons ask for, its owner does; its keys are the input
+// router's.
+class TForm2 : public QWidget, public InputRouter::ScoreDialog {
     Q_OBJECT
 public:
     // The window that keeps the high-score table.
@@ -32,12 +35,9 @@ public:
     void SetScore(const QString& caption);
     void FocusName();
     void ShowButtonGlyphs();
-    // As a click on "Speichern" or on "Abbrechen".
-    void Save();
-    void Cancel();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    QWidget& Window() override { return *this; }
+    void Save() override;
+    void Cancel() override;
 
 private:
     void BBSpeichernClick();

@@ -290,7 +290,7 @@ void TestGameFlow::wallCrashFromTheStartPlace()
     QFETCH(int, score);
     Match m;
     m.StartAlone();
-    m.game.ArrowKeyDown(key);
+    m.game.ArrowKeyDown(KeyCode(key));
     const QPoint start(100, 200);
     const QPoint step = (last - start) / steps;
     for (int i = 1; i <= steps; ++i) {
@@ -338,9 +338,9 @@ void TestGameFlow::arrowKeysDoNothingOutsideAGame()
         m.game.GameOver();
     }
     const QPoint place(m.State().PlayerX, m.State().PlayerY);
-    m.game.ArrowKeyDown(key);
+    m.game.ArrowKeyDown(KeyCode(key));
     m.time.Advance(500);
-    m.game.ArrowKeyUp(key);
+    m.game.ArrowKeyUp(KeyCode(key));
     for (Game::TickerId id : {Game::TLi, Game::TOb, Game::TRe, Game::TUn, Game::TZeit})
         QVERIFY(!m.game.TickerAt(id).Enabled());
     QCOMPARE(QPoint(m.State().PlayerX, m.State().PlayerY), place);

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The pads set up as the program sets them up, with one pad inside SDL
@@ -18,11 +19,12 @@ struct PadsFixture {
     std::unique_ptr<Gamepad> gamepad;
     std::unique_ptr<VirtualPad> pad;
 
-    // From initTestCase; a failure ends the test case there.
-    void SetUp(PadActions& actions)
+    // From initTestCase; a failure ends the test case there. `take` gets
+    // what the pads did, as the program's input router does.
+    void SetUp(std::function<void(const PadEvent&)> take)
     {
         VirtualPad::HideRealPads();
-        gamepad = std::make_unique<Gamepad>(actions);
+        gamepad = std::make_unique<Gamepad>(std::move(take));
         QSignalSpy ready(gamepad.get(), &Gamepad::Ready);
         gamepad->Start();
         QVERIFY(ready.wait());

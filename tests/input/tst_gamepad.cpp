@@ -5,8 +5,6 @@
 #include "recordedpadactions.h"
 
 #include <QTest>
-#include <QWidget>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 
@@ -20,27 +18,20 @@ private slots:
     void controls_data();
     void controls();
     void padsComeAndGoWhileTheGameRuns();
-    void noInputWhileAnotherApplicationIsActive();
 
 private:
-    void SetApplicationActive(bool active);
-
-    QWidget window_;
     RecordedPadActions actions_;
+    PadMapping mapping_{actions_};
     PadsFixture pads_;
 };
 
 void TestGamepad::initTestCase()
 {
-    window_.show();
-    window_.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window_));
-    pads_.SetUp(actions_);
+    pads_.SetUp([this](const PadEvent& event) { mapping_.Handle(event); });
 }
 
 void TestGamepad::init()
 {
-    SetApplicationActive(true);
     actions_.said.clear();
 }
 
@@ -48,14 +39,6 @@ void TestGamepad::cleanupTestCase()
 {
     pads_.TearDown();
 }
-
-void TestGamepad::SetApplicationActive(bool active)
-{
-    QWindowSystemInterface::handleApplicationStateChanged(active ? Qt::ApplicationActive : Qt::ApplicationInactive);
-    QWindowSystemInterface::flushWindowSystemEvents();
-    QCOMPARE(QGuiApplication::applicationState(), active ? Qt::ApplicationActive : Qt::ApplicationInactive);
-}
-
 
 void TestGamepad::controls_data()
 {
@@ -112,29 +95,6 @@ void TestGamepad::padsComeAndGoWhileTheGameRuns()
     QTRY_COMPARE(actions_.said.size(), 5);
     QCOMPARE(actions_.said.last(), "confirm");
     pads_.pad->Release(SDL_CONTROLLER_BUTTON_A);
-}
-
-// SDL reports pads to programs in the background too.
-void TestGamepad::noInputWhileAnotherApplicationIsActive()
-{
-    pads_.pad->Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    QTRY_COMPARE(actions_.said, QStringList{"down left"});
-    SetApplicationActive(false);
-    QCOMPARE(actions_.Take(), (QStringList{"down left", "up left"}));
-
-    pads_.pad->Press(SDL_CONTROLLER_BUTTON_A);
-    pads_.pad->Press(SDL_CONTROLLER_BUTTON_START);
-    pads_.pad->Release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    pads_.pad->Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    QTRY_VERIFY(pads_.pad->Shows(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
-    QTest::qWait(100);
-    QVERIFY2(actions_.said.isEmpty(), qPrintable(actions_.said.join(", ")));
-
-    SetApplicationActive(true);
-    QCOMPARE(actions_.Take(), QStringList{"down right"});
-    for (auto button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_DPAD_RIGHT})
-        pads_.pad->Release(button);
-    QTRY_COMPARE(actions_.said, QStringList{"up right"});
 }
 
 QTEST_MAIN(TestGamepad)

@@ -14,7 +14,7 @@ class RecordedPadActions : public PadActions {
 public:
     QStringList said;
 
-    void KeyDown(KeyCode key, bool shift) override { said << QStringLiteral("down ") + Name(key) + (shift ? "+shift" : ""); }
+    void KeyDown(KeyCode key) override { said << QStringLiteral("down ") + Name(key); }
     void KeyUp(KeyCode key) override { said << QStringLiteral("up ") + Name(key); }
     void Confirm() override { said << QStringLiteral("confirm"); }
     void Cancel() override { said << QStringLiteral("cancel"); }

@@ -5,25 +5,9 @@
 #include "mainwindowfixture.h"
 #include "padsfixture.h"
 
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
-
-namespace {
-
-// The pads outlive each test's window: this hands what they ask for to the
-// window of the moment.
-class ToCurrentWindow : public PadActions {
-public:
-    PadActions* window = nullptr;
-
-    void KeyDown(KeyCode key, bool shift) override { window->KeyDown(key, shift); }
-    void KeyUp(KeyCode key) override { window->KeyUp(key); }
-    void Confirm() override { window->Confirm(); }
-    void Cancel() override { window->Cancel(); }
-    void TogglePause() override { window->TogglePause(); }
-};
-
-} // namespace
 
 // The game played from a pad inside SDL, through the pad thread, on the real
 // window and virtual time. A pad's button arrives on real time, so each step
@@ -44,31 +28,34 @@ private slots:
     void songButtonsFollowTheLoopRules();
     void startPausesAndResumes();
     void padPulledOutStopsTheSquare();
+    void noInputWhileAnotherApplicationIsActive();
 
 private:
     // Presses and releases, and waits until the game had both.
     void Click(SDL_GameControllerButton button);
     Game& GameModel() { return f_->form1->GameModel(); }
 
-    ToCurrentWindow actions_;
     PadsFixture pads_;
     std::unique_ptr<MainWindowFixture> f_;
 };
 
+// The pads outlive each test's window: what they did goes to the window of
+// the moment.
 void TestGamepadPlay::initTestCase()
 {
-    pads_.SetUp(actions_);
+    pads_.SetUp([this](const PadEvent& event) {
+        if (f_)
+            f_->form1->Input().HandlePadEvent(event);
+    });
 }
 
 void TestGamepadPlay::init()
 {
     f_ = std::make_unique<MainWindowFixture>();
-    actions_.window = &f_->form1->Input();
 }
 
 void TestGamepadPlay::cleanup()
 {
-    actions_.window = nullptr;
     f_.reset();
 }
 
@@ -216,6 +203,42 @@ void TestGamepadPlay::padPulledOutStopsTheSquare()
     QTRY_VERIFY(GameModel().TickerAt(Game::TRe).Enabled());
     pads_.pad->Release(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     QTRY_VERIFY(!GameModel().TickerAt(Game::TRe).Enabled());
+}
+
+// SDL reports pads to programs in the background too: away, the pad's
+// direction is let go and its buttons count for nothing; back, the direction
+// it holds then goes down. (The game would pause on leaving; here it does
+// not, so that a press that got through would show.)
+void TestGamepadPlay::noInputWhileAnotherApplicationIsActive()
+{
+    f_->form1->Input().SetAutoPause(false);
+    f_->Button("BStart")->click();
+    Game::ForTests(GameModel()).State().Elapsed = 57; // a restart would clear it
+    const Ticker& left = GameModel().TickerAt(Game::TLi);
+    const Ticker& right = GameModel().TickerAt(Game::TRe);
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    QTRY_VERIFY(left.Enabled());
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);
+    QCOMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+    QTRY_VERIFY(!left.Enabled());
+
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_A);
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_START);
+    pads_.pad->Release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    pads_.pad->Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    QTRY_VERIFY(pads_.pad->Shows(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
+    QTest::qWait(100);
+    QVERIFY(!left.Enabled() && !right.Enabled());
+    QVERIFY(!GameModel().Paused());
+    QCOMPARE(f_->form1->State().Elapsed, 57);
+
+    f_->form1->activateWindow();
+    QTRY_VERIFY(right.Enabled());
+    for (auto button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_DPAD_RIGHT})
+        pads_.pad->Release(button);
+    QTRY_VERIFY(!right.Enabled());
+    QVERIFY(!GameModel().Paused());
+    QCOMPARE(f_->form1->State().Elapsed, 57);
 }
 
 QTEST_MAIN(TestGamepadPlay)

@@ -3,6 +3,7 @@
 
 #include "errorbox.h"
 #include "failure.h"
+#include "failurerecorder.h"
 #include "inputrouter.h"
 #include "mainwindowfixture.h"
 
@@ -11,8 +12,8 @@
 #include <QtGui/qpa/qwindowsysteminterface.h>
 
 // The keys and the pad's calls as the input router turns them into the
-// game's actions: the pause key, the pause on leaving the game, and the
-// confirm and cancel of the pad's buttons.
+// game's actions: the pause key, the pause on leaving the game, what is held
+// when the player leaves, and the confirm and cancel of the pad's buttons.
 class TestInputRouter : public QObject {
     Q_OBJECT
 private slots:
@@ -24,6 +25,8 @@ private slots:
     void shortcutsAndRestartInAPause();
     void leavingTheGamePauses_data();
     void leavingTheGamePauses();
+    void leavingLetsGoOfHeldArrows_data();
+    void leavingLetsGoOfHeldArrows();
     void confirmAndCancel_data();
     void confirmAndCancel();
 
@@ -204,10 +207,9 @@ void TestInputRouter::leavingTheGamePauses()
     } else if (whereTo == "error") {
         CloseEachBoxWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
                          [] {
-                             const FailureReporter before = SetFailureReporter(
+                             const FailureRecorder boxes(
                                  [](const QString& text) { ShowErrorBox(QStringLiteral("tst"), text); });
                              RunReportingFailures([] { throw Failure(QStringLiteral("Stream-Lesefehler")); });
-                             SetFailureReporter(before);
                          });
     } else {
         f.form2->activateWindow();
@@ -223,6 +225,59 @@ void TestInputRouter::leavingTheGamePauses()
     QTRY_VERIFY(f.form1->isActiveWindow());
     f.time.Advance(100);
     QCOMPARE(f.form1->GameModel().Paused(), pauses);
+}
+
+// An arrow held, by key or pad, when the player leaves for another program
+// and let go there: the game never hears that release, and the square must
+// not run on by itself when the player comes back, whether the game paused
+// on leaving or not.
+void TestInputRouter::leavingLetsGoOfHeldArrows_data()
+{
+    QTest::addColumn<bool>("pad");
+    QTest::addColumn<bool>("autoPause");
+    QTest::newRow("key") << false << true;
+    QTest::newRow("key, --no-auto-pause") << false << false;
+    QTest::newRow("pad") << true << true;
+    QTest::newRow("pad, --no-auto-pause") << true << false;
+}
+
+void TestInputRouter::leavingLetsGoOfHeldArrows()
+{
+    QFETCH(bool, pad);
+    QFETCH(bool, autoPause);
+    MainWindowFixture f;
+    InputRouter& input = f.form1->Input();
+    input.SetAutoPause(autoPause);
+    const Ticker& right = f.form1->GameModel().TickerAt(Game::TRe);
+    f.Press(Qt::Key_Space);
+    if (pad)
+        input.HandlePadEvent({PadEvent::ButtonDown, 0, PadButton::DpadRight});
+    else
+        f.Press(Qt::Key_Right);
+    f.time.Advance(200);
+    QCOMPARE(f.form1->State().PlayerX, 120);
+
+    LeaveForAnotherApplication();
+    QCoreApplication::processEvents();
+    QVERIFY(!right.Enabled());
+    // The key's release goes to the other program; the pad's reaches a game
+    // that no longer listens.
+    if (pad)
+        input.HandlePadEvent({PadEvent::ButtonUp, 0, PadButton::DpadRight});
+    f.time.Advance(100);
+    QCOMPARE(f.form1->GameModel().Paused(), autoPause);
+
+    f.form1->activateWindow();
+    QTRY_VERIFY(f.form1->isActiveWindow());
+    if (autoPause) {
+        f.Press(Qt::Key_P);
+        f.Release(Qt::Key_P);
+    }
+    QVERIFY(!f.form1->GameModel().Paused());
+    f.time.Advance(500);
+    QVERIFY(!right.Enabled());
+    QCOMPARE(f.form1->State().PlayerX, 120);
+    QVERIFY(f.form1->State().Running);
 }
 
 // The pad's A and B in every place where they mean something.
