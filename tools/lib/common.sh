@@ -153,6 +153,16 @@ bk_isolate() {
   export BK_PROCESS_TAG
 }
 
+# bk_no_bus_of_its_own: for the game started for a player, who may want the
+# desktop session's bus (screen readers, portals): it stays when there is one,
+# and where there is none the game gets none, rather than one that D-Bus would
+# start for it on the X display and leave running.
+bk_no_bus_of_its_own() {
+  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ ! -S "${XDG_RUNTIME_DIR:-/nonexistent}/bus" ]; then
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+  fi
+}
+
 # bk_isolated_environment: the variables of bk_isolate as NAME=value words,
 # for a program started with a cleared environment (env -i).
 bk_isolated_environment() {
