@@ -1,9 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The Brambleknot authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The tests see the game in its own language, German, whatever the language of
-# the machine that runs them: they run in the C locale unless they ask for
-# another one.
-set(BK_TEST_LOCALE LANGUAGE=unset: LC_ALL=unset: LC_MESSAGES=unset: LANG=set:C.UTF-8)
+# What every test's environment is changed by (ENVIRONMENT_MODIFICATION):
+# - the tests see the game in its own language, German, whatever the
+#   language of the machine that runs them: they run in the C locale unless
+#   they ask for another one;
+# - no session bus: without one D-Bus would start a bus of its own for a Qt
+#   program on an X display (autolaunch), and that bus the desktop portals
+#   that a test would leave behind, with a FUSE mount in the runtime folder.
+#   A test that needs a bus starts a private one.
+set(BK_TEST_ENVIRONMENT LANGUAGE=unset: LC_ALL=unset: LC_MESSAGES=unset: LANG=set:C.UTF-8
+  DBUS_SESSION_BUS_ADDRESS=set:disabled:)
 
 # bk_add_test_run(<test name> <executable> [<VAR=value>...])
 # One headless CTest run of a QtTest executable, with the given environment.
@@ -13,7 +19,7 @@ function(bk_add_test_run name executable)
   list(TRANSFORM environment REPLACE "^([A-Za-z_]+)=(.*)$" "\\1=set:\\2")
   add_test(NAME ${name} COMMAND ${executable})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT_MODIFICATION "${BK_TEST_LOCALE};${environment}"
+    ENVIRONMENT_MODIFICATION "${BK_TEST_ENVIRONMENT};${environment}"
     TIMEOUT 300)
 endfunction()
 

@@ -69,6 +69,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The same package from the same commit (cmake/Reproducible.cmake).
+set(CPACK_BK_SOURCE_DATE_EPOCH ${BK_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageDate.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageModes.cmake)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[arcade game: steer a green square clear of gray ones
 Brambleknot is a small arcade game for the desktop. Steer the green square
 with the arrow keys through the walled arena and keep clear of the gray

@@ -9,6 +9,7 @@ set -euo pipefail
 # shellcheck source=../../tools/lib/common.sh
 source "$(dirname "$0")/../../tools/lib/common.sh"
 game=$1 assets=$2
+bk_isolate
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -16,7 +17,7 @@ export WAYLAND_DISPLAY=brambleknot-test QT_QPA_PLATFORM=wayland
 weston_pid="" game_pid=""
 cleanup() {
   bk_stop "$game_pid" "$weston_pid"
-  rm -rf "$work"
+  bk_end_isolated "$work"
 }
 trap cleanup EXIT
 

@@ -10,12 +10,13 @@ set -euo pipefail
 # shellcheck source=../../tools/lib/common.sh
 source "$(dirname "$0")/../../tools/lib/common.sh"
 game=$1 assets=$2
+bk_isolate
 work=$(mktemp -d)
 wm_pid="" game_pid=""
 cleanup() {
   bk_stop "$game_pid" "$wm_pid"
   setxkbmap us || true
-  rm -rf "$work"
+  bk_end_isolated "$work"
 }
 trap cleanup EXIT
 failures=0

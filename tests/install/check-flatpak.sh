@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What can be checked of the Flatpak manifest without Flathub's runtimes:
 # flatpak-builder parses it; it names the game's id and its installed
-# launcher, fetches nothing without a checksum, and grants what the game
-# needs. The metainfo and desktop file it installs are the ones
-# check-install.sh validates.
+# launcher, fetches nothing without a checksum, takes the files it names
+# from the tree, and grants what the game needs. The metainfo and desktop
+# file it installs are the ones check-install.sh validates. Flathub builds
+# from upstream sources: no address of a distribution's package archive
+# stands anywhere in the tree.
 # Environment: BK_SOURCE_DIR BK_APP_ID BK_GAMESDIR
 set -eu
 
@@ -30,6 +32,22 @@ grep -q "\"ln -s \.\./$BK_GAMESDIR/brambleknot /app/bin/brambleknot\"" "$tmp/man
 urls=$(grep -c '"url" :' "$tmp/manifest" || true)
 sums=$(grep -Ec '"sha256" : "[0-9a-f]{64}"' "$tmp/manifest" || true)
 [ "$urls" -gt 0 ] && [ "$urls" = "$sums" ] || fail "$urls downloads, $sums with a sha256 checksum"
+
+# The local sources: paths relative to the manifest.
+sed -n 's/^ *"path" : "\(.*\)",\{0,1\}$/\1/p' "$tmp/manifest" | while IFS= read -r path; do
+  [ -e "$(dirname "$manifest")/$path" ] || fail "the manifest's source $path is not in the tree"
+done
+
+# A package archive's address: Debian's and Ubuntu's pools and mirrors. The
+# pattern is put together here, so that this file does not match itself.
+pool='/pool/'
+archives="$pool(main|contrib|non-free|universe|multiverse|restricted)/|(deb|ftp[.a-z0-9]*|security|snapshot)\.debian\.org/debian|archive\.ubuntu\.com"
+if [ -e "$BK_SOURCE_DIR/.git" ]; then
+  found=$(git -C "$BK_SOURCE_DIR" grep -nIE "$archives" || true)
+else
+  found=$(grep -rnIE --exclude-dir='build*' --exclude-dir=.flatpak-builder "$archives" "$BK_SOURCE_DIR" || true)
+fi
+[ -z "$found" ] || fail "a package archive's address in the tree: $found"
 
 for arg in --socket=wayland --socket=fallback-x11 --share=ipc --socket=pulseaudio --device=all; do
   grep -q "^    \"$arg\",\{0,1\}$" "$tmp/manifest" || fail "finish-args lack $arg"

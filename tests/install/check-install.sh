@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Brambleknot authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a player's system
-# gets: the layout, valid desktop and AppStream files, package dependencies
-# that cover the binary's libraries, and a launcher that sets up the player's
-# game folder.
+# gets: the layout, valid desktop and AppStream files, nothing that names the
+# folders it was built in, package dependencies that cover the binary's
+# libraries, and a launcher that sets up the player's game folder.
 # Environment: BK_SOURCE_DIR BK_BUILD_DIR BK_VERSION BK_APP_ID BK_GAMESDIR BK_GAMEDIR
 #              BK_SOUNDDIR BK_DATADIR BK_SHAREDIR BK_DOCDIR BK_MANDIR
 set -eu
@@ -82,6 +82,14 @@ check_metadata() {
   [ "$newest" = "$BK_VERSION" ] || fail "newest entry in the changelog is '$newest', the project is $BK_VERSION"
 }
 
+# No installed file, debug information included, names the source or the
+# build folder: the build machine's paths say nothing to the player's, and
+# would make the package differ with the folder it was built in.
+check_no_build_folders() {
+  found=$(find "$prefix" -type f -exec grep -laF -e "$BK_SOURCE_DIR" -e "$BK_BUILD_DIR" {} + || true)
+  [ -z "$found" ] || fail "installed files that name the build's folders: $found"
+}
+
 # Every library the binary and its modules link must come from a package
 # the .deb depends on (the dynamic loader, which comes with libc6, aside).
 # dpkg is asked once, under both spellings of each path: with usrmerge, ldd and
@@ -151,6 +159,7 @@ check_launcher() {
 
 check_layout
 check_metadata
+check_no_build_folders
 check_deb_depends
 check_launcher
 echo "install layout, metadata, dependencies and launcher OK"

@@ -6,7 +6,8 @@
 # folder, by an ordinary user (nobody, when this runs as root), on a virtual X
 # display. The game must open without an error box (so the music was found),
 # crash into the wall without one (the crash sound was found) and save the
-# score into the player's own folder.
+# score into the player's own folder. The game gets no session bus and leaves
+# no process behind.
 # Environment: BK_BUILD_DIR BK_GAMESDIR
 set -euo pipefail
 # shellcheck source=../../tools/lib/common.sh
@@ -17,11 +18,12 @@ for tool in Xvfb:xvfb xdotool:xdotool; do
   command -v "${tool%:*}" >/dev/null || fail "${tool%:*} not found; install the Debian package ${tool#*:}"
 done
 
+bk_isolate
 tmp=$(mktemp -d)
 xvfb_pid="" game_pid=""
 cleanup() {
   bk_stop "$game_pid" "$xvfb_pid"
-  rm -rf "$tmp"
+  bk_end_isolated "$tmp"
 }
 trap cleanup EXIT
 chmod 755 "$tmp"
@@ -38,7 +40,8 @@ fi
 
 bk_start_xvfb "$tmp" || fail "no X display for the player"
 
-(cd "$tmp/elsewhere" && exec "${as_player[@]}" env -i HOME="$home" DISPLAY="$DISPLAY" \
+# shellcheck disable=SC2046 # the variables, one word each
+(cd "$tmp/elsewhere" && exec "${as_player[@]}" env -i $(bk_isolated_environment) HOME="$home" DISPLAY="$DISPLAY" \
   XDG_RUNTIME_DIR="$tmp/runtime" PATH="$tmp/usr/$BK_GAMESDIR:/usr/bin:/bin" \
   SDL_AUDIODRIVER=dummy brambleknot) >"$tmp/game.log" 2>&1 &
 game_pid=$!

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared pieces of the project's bash scripts: installing packages, a folder
 # to run the game in, figures of a sound, waiting for something to come up,
-# a private X display and sound server, and the cleanup of the servers a
-# script started. Source it; it defines functions only.
+# a private X display and sound server, programs kept apart from the desktop
+# session, and the cleanup of what a script started. Source it; it defines
+# functions only.
 
 # bk_need_packages PACKAGE...: installs the Debian packages that are missing
 # (root is needed only then). Another apt run holding the lock is waited for.
@@ -136,4 +137,70 @@ bk_stop() {
     [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
   done
   wait 2>/dev/null || true
+}
+
+# bk_isolate: the programs this script starts from here on get no session bus
+# and a tag in their environment. Without a bus, D-Bus starts none of its own
+# for them on the X display (autolaunch), and so none of the services a bus
+# starts on demand either: desktop portals (one mounts a FUSE file system in
+# the runtime folder), the permission store, the accessibility bus. A script
+# that needs a bus starts a private one itself, after this. Whatever a tagged
+# process starts carries the tag on, a daemon that left the script's process
+# group too, so that bk_end_isolated finds it.
+bk_isolate() {
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
+  BK_PROCESS_TAG=$$.$(date +%s%N)
+  export BK_PROCESS_TAG
+}
+
+# bk_no_bus_of_its_own: for the game started for a player, who may want the
+# desktop session's bus (screen readers, portals): it stays when there is one,
+# and where there is none the game gets none, rather than one that D-Bus would
+# start for it on the X display and leave running.
+bk_no_bus_of_its_own() {
+  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ ! -S "${XDG_RUNTIME_DIR:-/nonexistent}/bus" ]; then
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+  fi
+}
+
+# bk_isolated_environment: the variables of bk_isolate as NAME=value words,
+# for a program started with a cleared environment (env -i).
+bk_isolated_environment() {
+  echo "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS BK_PROCESS_TAG=$BK_PROCESS_TAG"
+}
+
+# bk_end_isolated [FOLDER...]: ends every process that carries this script's
+# tag (after 2 s with SIGKILL), then removes the folders with bk_remove. The
+# tag is taken back first, so that the search runs untagged itself.
+bk_end_isolated() {
+  local tag=${BK_PROCESS_TAG:-} round pids signal=TERM
+  if [ -n "$tag" ]; then
+    export -n BK_PROCESS_TAG
+    for round in $(seq 30); do
+      pids=$(grep -lzxF "BK_PROCESS_TAG=$tag" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true)
+      [ -n "$pids" ] || break
+      [ "$round" -le 20 ] || signal=KILL
+      # shellcheck disable=SC2086 # one pid a word
+      kill -s "$signal" $pids 2>/dev/null || true
+      sleep 0.1
+    done
+  fi
+  bk_remove "$@"
+}
+
+# bk_remove FOLDER...: removes the folders, unmounting first (lazily, so that
+# a busy mount cannot stop it) whatever is mounted inside them, such as the
+# document portal's FUSE file system in a runtime folder, which rm cannot
+# remove. Empty arguments are passed over.
+bk_remove() {
+  local folder mount
+  for folder in "$@"; do
+    [ -n "$folder" ] && [ -e "$folder" ] || continue
+    folder=$(realpath "$folder")
+    awk -v f="$folder" '$5 == f || index($5, f "/") == 1 { print $5 }' /proc/self/mountinfo |
+      sort -r | while IFS= read -r mount; do
+        fusermount -uz "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
+      done
+    rm -rf "$folder"
+  done
 }
