@@ -39,11 +39,16 @@ bool InitAudio(const char* driver)
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-// Always the same format, converted by SDL if the output wants another:
-// decoded sounds keep it from one opening of the output to the next.
-bool OpenMixer(int samplesPerBuffer)
+// Every opening, the one that prepares the decoders too, asks for the same
+// format and buffer size, converted by SDL if the output wants another:
+// decoded sounds keep them from one opening of the output to the next. A
+// song loaded while the output is closed is set up for the format of the
+// last opening (SDL_mixer keeps it), and dr_mp3 sizes its buffer from the
+// buffer size then but fills it by the one in force when it plays: a song
+// loaded after a smaller opening overran its buffer on the audio thread.
+bool OpenMixer()
 {
-    return Mix_OpenAudioDevice(Frequency, MIX_DEFAULT_FORMAT, Channels, samplesPerBuffer, nullptr, 0) == 0;
+    return Mix_OpenAudioDevice(Frequency, MIX_DEFAULT_FORMAT, Channels, SamplesPerBuffer, nullptr, 0) == 0;
 }
 
 // With SDL's reason, as the last failing call left it.
@@ -122,8 +127,7 @@ void AudioDevice::PrepareDecoders()
     if (driverReady_) {
         Wake();
     } else if (InitAudio("dummy")) {
-        constexpr int SamplesToCloseQuickly = 256;
-        if (OpenMixer(SamplesToCloseQuickly))
+        if (OpenMixer())
             Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -145,13 +149,13 @@ void AudioDevice::Wake()
 
 bool AudioDevice::OpenOutput()
 {
-    if (OpenMixer(SamplesPerBuffer))
+    if (OpenMixer())
         return true;
     if (SDL_GetCurrentAudioDriver() == QByteArrayLiteral("dummy"))
         return false;
     WarnOfSilence();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return InitAudio("dummy") && OpenMixer(SamplesPerBuffer);
+    return InitAudio("dummy") && OpenMixer();
 }
 
 // Every opening of the output starts the mixer afresh.
