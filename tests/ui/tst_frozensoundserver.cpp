@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <SDL_mixer.h>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -36,7 +38,7 @@ private slots:
     void escapeEndsTheGameAtOnce();
     void openingThatHangsLeavesTheGameGoing_data();
     void openingThatHangsLeavesTheGameGoing();
-    void soundReturnsWithTheNextSongOnceTheServerAnswers();
+    void soundReturnsOnceTheServerAnswers();
 
 private:
     std::optional<QString> SinkInputs();
@@ -212,17 +214,26 @@ void TestFrozenSoundServer::openingThatHangsLeavesTheGameGoing()
 }
 
 // The opening that waited for the stopped server comes back when the server
-// goes on; the next song is heard.
-void TestFrozenSoundServer::soundReturnsWithTheNextSongOnceTheServerAnswers()
+// goes on. What the game did meanwhile (a song noted, the one before it
+// dropped, the crash sounds noted) takes effect then: the crash sound and the
+// next song are heard.
+void TestFrozenSoundServer::soundReturnsOnceTheServerAnswers()
 {
     FailureRecorder failures;
     StartGame();
+    TForm1& form = program_->Form1();
     SignalServer(SIGSTOP);
-    QTest::keyClick(&program_->Form1(), Qt::Key_D);
+    QTest::keyClick(&form, Qt::Key_D);
     QTest::qWait(1000);
+    QTest::keyClick(&form, Qt::Key_D);
+    QTest::keyClick(&form, Qt::Key_Space);
     SignalServer(SIGCONT);
     QTest::qWait(1000);
-    QTest::keyClick(&program_->Form1(), Qt::Key_D);
+
+    form.GameModel().GameOver();
+    QCOMPARE(Mix_Playing(-1), 1);
+    QTest::keyClick(&form, Qt::Key_D);
+    QVERIFY(Mix_PlayingMusic());
     QVERIFY(QTest::qWaitFor([&] { return !SinkInputs().value_or(QString()).isEmpty(); }, 10000));
     QVERIFY2(failures.Reports().isEmpty(), qPrintable(failures.Reports().join('\n')));
 }
