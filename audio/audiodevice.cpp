@@ -25,6 +25,11 @@ constexpr int MixingVolume = MIX_MAX_VOLUME * 6 / 10;
 // Long enough that a song change (stop, 100 ms, play) keeps the output open.
 constexpr int IdleBeforeClosingMs = 500;
 constexpr auto ClosingDeadline = std::chrono::milliseconds(800);
+// An opening takes some 10 to 100 ms, several times that on a busy machine;
+// a sound server that has not answered by then is taken to hang.
+constexpr auto OpeningDeadline = std::chrono::milliseconds(500);
+// How often the UI thread looks whether an opening that is out has ended.
+constexpr int OpeningWatchMs = 250;
 
 // SDL_mixer initialises SDL's audio itself when it finds it not initialised:
 // the driver is chosen through the hint, never by calling the driver directly.
@@ -39,23 +44,37 @@ bool InitAudio(const char* driver)
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-// Always the same format, converted by SDL if the output wants another:
-// decoded sounds keep it from one opening of the output to the next.
-bool OpenMixer(int samplesPerBuffer)
+// Every opening, the one that prepares the decoders too, asks for the same
+// format and buffer size, converted by SDL if the output wants another:
+// decoded sounds keep them from one opening of the output to the next. A
+// song loaded while the output is closed is set up for the format of the
+// last opening (SDL_mixer keeps it), and dr_mp3 sizes its buffer from the
+// buffer size then but fills it by the one in force when it plays: a song
+// loaded after a smaller opening overran its buffer on the audio thread.
+bool OpenMixer()
 {
-    return Mix_OpenAudioDevice(Frequency, MIX_DEFAULT_FORMAT, Channels, samplesPerBuffer, nullptr, 0) == 0;
+    return Mix_OpenAudioDevice(Frequency, MIX_DEFAULT_FORMAT, Channels, SamplesPerBuffer, nullptr, 0) == 0;
 }
 
-// With SDL's reason, as the last failing call left it.
-Failure OutputFailure()
+Failure OutputFailure(const QString& reason)
 {
-    return Failure(
-        AudioDevice::tr("Die Tonausgabe kann nicht geöffnet werden: %1").arg(QString::fromUtf8(SDL_GetError())));
+    return Failure(AudioDevice::tr("Die Tonausgabe kann nicht geöffnet werden: %1").arg(reason));
 }
 
 void WarnOfSilence()
 {
     qWarning("Keine Tonausgabe (%s), das Spiel läuft ohne Ton", SDL_GetError());
+}
+
+bool OnSilentDriver()
+{
+    return SDL_GetCurrentAudioDriver() == QByteArrayLiteral("dummy");
+}
+
+template <typename Result>
+bool Ended(const std::future<Result>& work)
+{
+    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void CloseEverything(bool open, bool driver)
@@ -75,10 +94,14 @@ AudioDevice::AudioDevice()
     idle_.setSingleShot(true);
     idle_.setInterval(IdleBeforeClosingMs);
     connect(&idle_, &QTimer::timeout, this, &AudioDevice::Sleep);
+    openingWatch_.setInterval(OpeningWatchMs);
+    connect(&openingWatch_, &QTimer::timeout, this, &AudioDevice::WatchOpening);
 }
 
 // A sound server that hangs must not hang the end of the program with it:
 // the closing gets a deadline, after which the process leaves it unfinished.
+// An opening that is out may never end; the closing follows it, and the
+// program does not wait for either.
 AudioDevice::~AudioDevice()
 {
     current = nullptr;
@@ -88,70 +111,126 @@ AudioDevice::~AudioDevice()
         if (AudioThreadStuck())
             return;
     }
-    CloseWithDeadline([open = awake_, driver = driverReady_] { CloseEverything(open, driver); }, ClosingDeadline);
+    const auto deadline = Opening() ? std::chrono::milliseconds(0) : ClosingDeadline;
+    RunWithDeadline(
+        [opening = std::move(opening_), leftovers = std::move(leftovers_),
+         opened = Opened{driverReady_, awake_, false, {}}]() mutable {
+            if (opening.valid())
+                opened = opening.get();
+            for (const auto& free : leftovers)
+                free();
+            CloseEverything(opened.output, opened.driver);
+        },
+        deadline);
 }
 
 QString AudioDevice::DriverName()
 {
-    InitDriver();
-    return QString::fromUtf8(SDL_GetCurrentAudioDriver());
-}
-
-void AudioDevice::InitDriver()
-{
-    if (driverReady_)
-        return;
-    QuietenAlsa();
-    NameTheStream();
-    if (!InitAudio(nullptr)) {
-        WarnOfSilence();
-        if (!InitAudio("dummy"))
-            throw OutputFailure();
-    }
-    driverReady_ = true;
+    Wake();
+    return awake_ ? QString::fromUtf8(SDL_GetCurrentAudioDriver()) : QString();
 }
 
 // SDL_mixer sets its music decoders up when an output opens for the first
 // time. Done on the silent driver, that costs the sound server no stream.
 void AudioDevice::PrepareDecoders()
 {
-    if (decodersReady_)
+    if (decodersReady_ || Opening())
         return;
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
         qWarning("Kein MP3-Decoder verfügbar (%s)", Mix_GetError());
     if (driverReady_) {
         Wake();
-    } else if (InitAudio("dummy")) {
-        constexpr int SamplesToCloseQuickly = 256;
-        if (OpenMixer(SamplesToCloseQuickly))
+        return;
+    }
+    if (InitAudio("dummy")) {
+        if (OpenMixer())
             Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     decodersReady_ = true;
 }
 
+// The environment is set here, on the UI thread: the opening thread must not
+// change it while others read it.
 void AudioDevice::Wake()
 {
     if (awake_)
         return;
-    InitDriver();
-    if (!OpenOutput())
-        throw OutputFailure();
+    if (!Opening()) {
+        if (!driverReady_) {
+            QuietenAlsa();
+            NameTheStream();
+        }
+        opening_ = RunWithDeadline([driver = driverReady_] { return OpenOutput(driver); }, OpeningDeadline);
+    }
+    if (Ended(opening_)) {
+        TakeOpened();
+        return;
+    }
+    if (!openingWatch_.isActive()) {
+        qWarning("Die Tonausgabe antwortet nicht, das Spiel läuft vorerst ohne Ton");
+        openingWatch_.start();
+    }
+}
+
+// On the opening thread: SDL's own choice of driver or the user's, else the
+// silent one. A server that kept SDL waiting past the deadline before it
+// failed is not given up for the silent driver, though: it hung rather than
+// being absent, may answer again, and the next opening asks it anew.
+AudioDevice::Opened AudioDevice::OpenOutput(bool driverReady)
+{
+    const auto start = std::chrono::steady_clock::now();
+    Opened opened;
+    opened.driver = driverReady || InitAudio(nullptr);
+    opened.output = opened.driver && OpenMixer();
+    if (!opened.output && std::chrono::steady_clock::now() - start > OpeningDeadline) {
+        opened.hung = true;
+        return opened;
+    }
+    if (!opened.output && !(opened.driver && OnSilentDriver())) {
+        WarnOfSilence();
+        if (opened.driver)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        opened.driver = InitAudio("dummy");
+        opened.output = opened.driver && OpenMixer();
+    }
+    if (!opened.output)
+        opened.failure = QString::fromUtf8(SDL_GetError());
+    return opened;
+}
+
+// The opening is back, and SDL's audio with it.
+void AudioDevice::TakeOpened()
+{
+    openingWatch_.stop();
+    const Opened opened = opening_.get();
+    driverReady_ = opened.driver;
+    for (const auto& free : std::exchange(leftovers_, {}))
+        free();
+    if (opened.hung)
+        return;
+    if (!opened.output)
+        throw OutputFailure(opened.failure);
     awake_ = true;
     decodersReady_ = true;
     SetUpMixer();
     Quieted();
 }
 
-bool AudioDevice::OpenOutput()
+// An opening that came back late opened the output for a sound that has
+// given up on it: the output closes again unless a sound comes first.
+void AudioDevice::WatchOpening()
 {
-    if (OpenMixer(SamplesPerBuffer))
-        return true;
-    if (SDL_GetCurrentAudioDriver() == QByteArrayLiteral("dummy"))
-        return false;
-    WarnOfSilence();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return InitAudio("dummy") && OpenMixer(SamplesPerBuffer);
+    if (Ended(opening_))
+        RunReportingFailures([this] { TakeOpened(); });
+}
+
+void AudioDevice::Dispose(std::function<void()> free)
+{
+    if (Opening())
+        leftovers_.push_back(std::move(free));
+    else
+        free();
 }
 
 // Every opening of the output starts the mixer afresh.

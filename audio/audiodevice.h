@@ -8,7 +8,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <future>
 #include <unordered_map>
+#include <vector>
 
 // The sound output of the whole program. Create exactly one, on the UI
 // thread, and keep it alive longer than every player.
@@ -26,6 +28,11 @@
 // The mixer reports the end of a sound on its own audio thread (or, for a
 // halt, inside the halting call). The device posts every report to the UI
 // thread and hands it there to whoever listens on that mixer channel.
+//
+// Opening the output talks to the sound server, which may hang. The opening
+// runs on a thread of its own, and the UI thread waits for it only until a
+// deadline: past it the game goes on without sound, and the output opens at
+// the first sound after the opening has come back.
 class AudioDevice : public QObject {
     Q_OBJECT
 
@@ -36,17 +43,25 @@ public:
     AudioDevice();
     ~AudioDevice() override;
 
-    // The SDL driver that carries (or will carry) the sound, for example
-    // "pulseaudio", "alsa" or "dummy".
+    // The SDL driver that carries the sound, for example "pulseaudio",
+    // "alsa" or "dummy"; found by opening the output. Empty while an opening
+    // is out.
     QString DriverName();
 
     // Makes the mixer ready to load music, without opening the output.
     void PrepareDecoders();
     // Opens the output, if it is closed, for a sound that is about to be
-    // loaded, started or resumed.
+    // loaded, started or resumed. Returns with the output still closed when
+    // the opening is out.
     void Wake();
     // True while the output is open; the mixer's channels exist only then.
     bool Awake() const { return awake_; }
+    // True while an opening of the output that overran its deadline has not
+    // come back. SDL's audio is the opening thread's until then: nothing else
+    // may call SDL_mixer, and no sound can be loaded or started.
+    bool Opening() const { return opening_.valid(); }
+    // Frees what a slot decoded: at once, or after an opening that is out.
+    void Dispose(std::function<void()> free);
     // Something may have fallen silent: the output closes a moment later
     // when by then nothing sounds.
     void Quieted();
@@ -60,8 +75,18 @@ public:
     void Detach(int channel);
 
 private:
-    void InitDriver();
-    bool OpenOutput();
+    // What an opening found, with SDL's reason when the output did not open
+    // (SDL keeps its reasons for each thread apart).
+    struct Opened {
+        bool driver = false;
+        bool output = false;
+        bool hung = false; // the server kept it waiting past the deadline, then failed
+        QString failure;
+    };
+
+    static Opened OpenOutput(bool driverReady);
+    void TakeOpened();
+    void WatchOpening();
     void SetUpMixer();
     void Sleep();
     bool SomethingSounds() const;
@@ -74,6 +99,9 @@ private:
     bool decodersReady_ = false;
     bool awake_ = false;
     QTimer idle_;
+    std::future<Opened> opening_;
+    QTimer openingWatch_;
+    std::vector<std::function<void()>> leftovers_; // waiting for the opening
     std::unordered_map<int, std::function<void()>> listeners_;
     std::function<void()> suspendMusic_;
 };

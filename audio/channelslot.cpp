@@ -7,6 +7,8 @@
 
 #include <SDL_mixer.h>
 
+#include <utility>
+
 ChannelSlot::ChannelSlot(AudioDevice& device)
     : device_(device), channel_(device.AttachChannel([this] { Ended(); }))
 {
@@ -18,10 +20,16 @@ ChannelSlot::~ChannelSlot()
     device_.Detach(channel_);
 }
 
+// Decoding needs the open output. While its opening is out the file waits,
+// unread, for the play.
 bool ChannelSlot::Load(SDL_RWops* source)
 {
     Unload();
     device_.Wake();
+    if (device_.Opening()) {
+        waiting_ = source;
+        return true;
+    }
     chunk_ = Mix_LoadWAV_RW(source, 1);
     return chunk_ != nullptr;
 }
@@ -37,20 +45,25 @@ bool ChannelSlot::Takes(const SoundProbe& probe) const
 
 void ChannelSlot::Unload()
 {
+    if (waiting_)
+        SDL_RWclose(std::exchange(waiting_, nullptr));
     if (!chunk_)
         return;
     if (device_.Awake())
         Mix_HaltChannel(channel_);
-    Mix_FreeChunk(chunk_);
-    chunk_ = nullptr;
+    device_.Dispose([chunk = std::exchange(chunk_, nullptr)] { Mix_FreeChunk(chunk); });
 }
 
 bool ChannelSlot::Start()
 {
-    if (!chunk_)
+    if (!chunk_ && !waiting_)
         return false;
     device_.Wake();
-    return Mix_PlayChannel(channel_, chunk_, 0) == channel_;
+    if (!device_.Awake())
+        return false;
+    if (waiting_)
+        chunk_ = Mix_LoadWAV_RW(std::exchange(waiting_, nullptr), 1);
+    return chunk_ && Mix_PlayChannel(channel_, chunk_, 0) == channel_;
 }
 
 // A held sound keeps the output open: the mixer's channels, and with them

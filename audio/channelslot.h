@@ -11,6 +11,8 @@ struct Mix_Chunk;
 // A sound decoded whole into memory and played on a mixer channel of its
 // own, so that any number of them sound together. Meant for short sounds:
 // three minutes take about 32 MB, so it takes none longer than two minutes.
+// While the output's opening is out (AudioDevice::Opening) the sound is
+// decoded at its first play instead, and cannot start until it is back.
 class ChannelSlot : public MixerSlot {
 public:
     explicit ChannelSlot(AudioDevice& device);
@@ -28,4 +30,5 @@ private:
     AudioDevice& device_;
     int channel_;
     Mix_Chunk* chunk_ = nullptr;
+    SDL_RWops* waiting_ = nullptr; // decoded at the play: the output's opening was out
 };

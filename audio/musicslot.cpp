@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Enough to soften the step from silence into the middle of a song.
@@ -25,36 +26,49 @@ MusicSlot::~MusicSlot()
     device_.Detach(AudioDevice::MusicStream);
 }
 
+// While the output's opening is out the file waits, unread, for the play.
 bool MusicSlot::Load(SDL_RWops* source)
 {
     Unload();
     device_.PrepareDecoders();
+    if (device_.Opening()) {
+        waiting_ = source;
+        return true;
+    }
     music_ = Mix_LoadMUS_RW(source, 1);
     return music_ != nullptr;
 }
 
 void MusicSlot::Unload()
 {
+    if (waiting_)
+        SDL_RWclose(std::exchange(waiting_, nullptr));
     if (!music_)
         return;
     suspendedAt_.reset();
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
+    device_.Dispose([music = std::exchange(music_, nullptr)] {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music);
+    });
 }
 
 bool MusicSlot::Start()
 {
-    if (!music_)
+    if (!music_ && !waiting_)
         return false;
     device_.Wake();
+    if (!device_.Awake())
+        return false;
+    if (waiting_)
+        music_ = Mix_LoadMUS_RW(std::exchange(waiting_, nullptr), 1);
     suspendedAt_.reset();
-    return Mix_PlayMusic(music_, 0) == 0;
+    return music_ && Mix_PlayMusic(music_, 0) == 0;
 }
 
+// Nothing sounds while the output's opening is out.
 void MusicSlot::Hold()
 {
-    if (suspendedAt_)
+    if (suspendedAt_ || device_.Opening())
         return;
     Mix_PauseMusic();
     device_.Quieted();
@@ -62,18 +76,22 @@ void MusicSlot::Hold()
 
 void MusicSlot::Release()
 {
+    if (device_.Opening())
+        return;
     if (!suspendedAt_) {
         Mix_ResumeMusic();
         return;
     }
     device_.Wake();
+    if (!device_.Awake())
+        return;
     Mix_FadeInMusicPos(music_, 0, ResumeFadeMs, *suspendedAt_);
     suspendedAt_.reset();
 }
 
 bool MusicSlot::Running() const
 {
-    return music_ && (suspendedAt_ || Mix_PlayingMusic() != 0);
+    return music_ && (suspendedAt_ || (!device_.Opening() && Mix_PlayingMusic() != 0));
 }
 
 // The halt reports an end, which Running() declares stale.

@@ -16,6 +16,8 @@ typedef struct _Mix_Music Mix_Music;
 //
 // While it is held the output may close; the song then gives its place in
 // the mixer up and takes it again, at the same position, when released.
+// While the output's opening is out (AudioDevice::Opening) the song is not
+// touched, and it cannot start: its play fails.
 class MusicSlot : public MixerSlot {
 public:
     explicit MusicSlot(AudioDevice& device);
@@ -33,5 +35,6 @@ private:
 
     AudioDevice& device_;
     Mix_Music* music_ = nullptr;
+    SDL_RWops* waiting_ = nullptr; // loaded at the play: the output's opening was out
     std::optional<double> suspendedAt_; // seconds into the song
 };

@@ -13,6 +13,8 @@
 //                                  score file's lock
 //   bench_stalls crash [seconds]   start up, start a game after 1 s (which
 //                                  opens the crash sounds) and crash it
+//   bench_stalls song  [seconds]   start up, change the song after 1 s (which
+//                                  opens the sound output)
 
 #include "program.h"
 #include "qttimesource.h"
@@ -106,6 +108,8 @@ int main(int argc, char* argv[])
         } else if (std::strcmp(action, "crash") == 0) {
             form1.findChild<QPushButton*>(QStringLiteral("BStart"))->click();
             form1.GameModel().GameOver();
+        } else if (std::strcmp(action, "song") == 0) {
+            form1.findChild<QPushButton*>(QStringLiteral("BVor"))->click();
         }
     }); });
     QTimer::singleShot(seconds * 1000, &application, &QApplication::quit);

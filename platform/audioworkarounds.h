@@ -4,7 +4,9 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
+#include <future>
+#include <thread>
+#include <type_traits>
 
 // What SDL and the desktop's sound stack need so that the game's sound
 // behaves on a Linux desktop. docs/architecture.md lists every such
@@ -30,7 +32,19 @@ void LeaveSignalsToTheProgram();
 void NoteMixed();
 bool AudioThreadStuck();
 
-// Runs `close` on a thread of its own and waits for it until a deadline; a
-// sound server that hangs leaves the thread behind, unfinished, and the
-// program goes on ending.
-void CloseWithDeadline(std::function<void()> close, std::chrono::milliseconds deadline);
+// Runs `work` (opening or closing the output) on a thread of its own and
+// waits for it until a deadline; a sound server that hangs leaves the thread
+// behind, unfinished, and the caller goes on. The future tells when the work
+// has ended, and what it found.
+template <typename Work>
+std::future<std::invoke_result_t<Work&>> RunWithDeadline(Work work, std::chrono::milliseconds deadline)
+{
+    std::packaged_task<std::invoke_result_t<Work&>()> task(std::move(work));
+    auto done = task.get_future();
+    std::thread worker(std::move(task));
+    if (done.wait_for(deadline) == std::future_status::ready)
+        worker.join();
+    else
+        worker.detach();
+    return done;
+}

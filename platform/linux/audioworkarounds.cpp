@@ -9,8 +9,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <future>
-#include <thread>
 
 namespace {
 // When the audio thread last mixed a buffer.
@@ -62,15 +60,4 @@ void NoteMixed()
 bool AudioThreadStuck()
 {
     return std::chrono::steady_clock::duration(Now() - lastMixed.load()) > StuckAfter;
-}
-
-void CloseWithDeadline(std::function<void()> close, std::chrono::milliseconds deadline)
-{
-    std::packaged_task<void()> closing(std::move(close));
-    auto closed = closing.get_future();
-    std::thread closer(std::move(closing));
-    if (closed.wait_for(deadline) == std::future_status::ready)
-        closer.join();
-    else
-        closer.detach();
 }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "failurerecorder.h"
+#include "game.h"
 #include "program.h"
 #include "qttimesource.h"
 
@@ -11,25 +13,45 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <SDL_mixer.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <optional>
 
-// A sound server that stops answering while the music plays (here a private
-// PulseAudio, stopped with SIGSTOP) must not keep Esc from ending the game.
+// A sound server that stops answering (here a private PulseAudio, stopped
+// with SIGSTOP, or a socket that never answers) must freeze neither the game
+// nor its end. A hang leaves SDL's audio stuck for the rest of the process:
+// CTest runs each case in a process of its own.
 class TestFrozenSoundServer : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void escapeEndsTheGameAtOnce();
+    void openingThatHangsLeavesTheGameGoing_data();
+    void openingThatHangsLeavesTheGameGoing();
+    void soundReturnsOnceTheServerAnswers();
 
 private:
     std::optional<QString> SinkInputs();
+    void SignalServer(int signal) { ::kill(static_cast<pid_t>(server_.processId()), signal); }
+    void StartGame();
+    qint64 EscapeTime();
 
     QTemporaryDir runtime_;
     QProcess server_;
+    QString previousFolder_ = QDir::currentPath();
+    std::unique_ptr<QTemporaryDir> folder_;
+    QtTimeSource time_;
+    std::unique_ptr<Program> program_;
 };
 
 void TestFrozenSoundServer::initTestCase()
@@ -64,7 +86,7 @@ void TestFrozenSoundServer::cleanupTestCase()
 {
     if (server_.state() == QProcess::NotRunning)
         return;
-    ::kill(static_cast<pid_t>(server_.processId()), SIGCONT);
+    SignalServer(SIGCONT);
     server_.terminate();
     server_.waitForFinished();
 }
@@ -79,37 +101,141 @@ std::optional<QString> TestFrozenSoundServer::SinkInputs()
     return QString::fromUtf8(pactl.readAllStandardOutput()).trimmed() ;
 }
 
+// In a working folder of its own with three songs and the crash sounds.
+void TestFrozenSoundServer::StartGame()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QDir::setCurrent(folder_->path());
+    QDir().mkdir(QStringLiteral("Musik"));
+    for (const char* song : {"Quillomere - Chickens.mp3", "Quillomere - Adventures in Pixels.mp3",
+                             "Tobrek and Marzo Theme.mp3"})
+        QVERIFY(QFile::copy(QStringLiteral(BK_ASSETS "/Musik/") + QLatin1String(song), QStringLiteral("Musik/") + QLatin1String(song)));
+    for (const char* sound : {"Fail.mp3", "Fail2.mp3", "GG.mp3"})
+        QVERIFY(QFile::copy(QStringLiteral(BK_ASSETS "/") + QLatin1String(sound), QLatin1String(sound)));
+    program_ = std::make_unique<Program>(time_);
+    program_->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program_->Form1()));
+    QTest::qWait(300);
+}
+
+void TestFrozenSoundServer::cleanup()
+{
+    program_.reset();
+    QDir::setCurrent(previousFolder_);
+    folder_.reset();
+}
+
+// From Esc to the end of the game, its sound system included.
+qint64 TestFrozenSoundServer::EscapeTime()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(&program_->Form1(), Qt::Key_Escape);
+    if (program_->Form1().isVisible())
+        return -1;
+    program_.reset();
+    qInfo("Esc ended the game in %lld ms", clock.elapsed());
+    return clock.elapsed();
+}
+
 void TestFrozenSoundServer::escapeEndsTheGameAtOnce()
 {
-    QTemporaryDir folder;
-    const QString previousFolder = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    QDir().mkdir(QStringLiteral("Musik"));
-    for (const char* song : {"Quillomere - Chickens.mp3", "Quillomere - Adventures in Pixels.mp3"})
-        QVERIFY(QFile::copy(QStringLiteral(BK_ASSETS "/Musik/") + QLatin1String(song), QStringLiteral("Musik/") + QLatin1String(song)));
-
-    QtTimeSource time;
-    auto program = std::make_unique<Program>(time);
-    program->Show();
-    QTest::qWait(300);
+    StartGame();
     QCOMPARE(SinkInputs(), QString());
-    program->Form1().findChild<QPushButton*>(QStringLiteral("BVor"))->click();
+    program_->Form1().findChild<QPushButton*>(QStringLiteral("BVor"))->click();
     QVERIFY(QTest::qWaitFor([&] { return !SinkInputs().value_or(QString()).isEmpty(); }, 10000));
     QTest::qWait(200);
 
-    ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
+    SignalServer(SIGSTOP);
     QTest::qWait(300);
-    QElapsedTimer clock;
-    clock.start();
-    QTest::keyClick(&program->Form1(), Qt::Key_Escape);
-    QVERIFY(!program->Form1().isVisible());
-    program.reset();
-    const qint64 ending = clock.elapsed();
-    QDir::setCurrent(previousFolder);
-    qInfo("Esc ended the game in %lld ms", ending);
+    const qint64 ending = EscapeTime();
     // Waiting for the frozen server would take for ever; a busy machine adds
     // a second or two to the closing's own deadline.
-    QVERIFY2(ending < 4000, qPrintable(QString::number(ending)));
+    QVERIFY2(ending >= 0 && ending < 4000, qPrintable(QString::number(ending)));
+}
+
+void TestFrozenSoundServer::openingThatHangsLeavesTheGameGoing_data()
+{
+    QTest::addColumn<bool>("stopServer"); // else a socket that takes the connection and never answers
+    QTest::newRow("server stopped") << true;
+    QTest::newRow("socket that never answers") << false;
+}
+
+// The first song change opens the output and finds no answer: the game goes
+// on without sound, the next songs and a game with its crash sound too, and
+// Esc ends it at once. Waiting for the server would stall the window for as
+// long as it hangs; the opening's own deadline and a busy machine stay well
+// under a second.
+void TestFrozenSoundServer::openingThatHangsLeavesTheGameGoing()
+{
+    QFETCH(bool, stopServer);
+    if (stopServer) {
+        SignalServer(SIGSTOP);
+    } else {
+        // Never closed: closing it would wake the opening up as the process ends.
+        const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(runtime_.filePath(QStringLiteral("silent.sock")));
+        std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+        QVERIFY(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0);
+        QVERIFY(::listen(listening, 8) == 0);
+        qputenv("PULSE_SERVER", "unix:" + path);
+    }
+    FailureRecorder failures;
+    StartGame();
+    TForm1& form = program_->Form1();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    qint64 longestStall = 0;
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, [&] {
+        longestStall = std::max(longestStall, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    watchdog.start(5);
+
+    QTest::keyClick(&form, Qt::Key_D);
+    QTest::qWait(1000);
+    QTest::keyClick(&form, Qt::Key_D);
+    QTest::keyClick(&form, Qt::Key_Space);
+    QTest::qWait(500);
+    QVERIFY(form.State().Running);
+    form.GameModel().GameOver();
+    QTest::qWait(500);
+    QCOMPARE(form.Music().Song().SongIndex, 3);
+    QVERIFY2(failures.Reports().isEmpty(), qPrintable(failures.Reports().join('\n')));
+    qInfo("longest stall %lld ms", longestStall);
+    QVERIFY2(longestStall < 1000, qPrintable(QString::number(longestStall)));
+
+    const qint64 ending = EscapeTime();
+    QVERIFY2(ending >= 0 && ending < 1000, qPrintable(QString::number(ending)));
+}
+
+// The opening that waited for the stopped server comes back when the server
+// goes on. What the game did meanwhile (a song noted, the one before it
+// dropped, the crash sounds noted) takes effect then: the crash sound and the
+// next song are heard.
+void TestFrozenSoundServer::soundReturnsOnceTheServerAnswers()
+{
+    FailureRecorder failures;
+    StartGame();
+    TForm1& form = program_->Form1();
+    SignalServer(SIGSTOP);
+    QTest::keyClick(&form, Qt::Key_D);
+    QTest::qWait(1000);
+    QTest::keyClick(&form, Qt::Key_D);
+    QTest::keyClick(&form, Qt::Key_Space);
+    SignalServer(SIGCONT);
+    QTest::qWait(1000);
+
+    form.GameModel().GameOver();
+    QCOMPARE(Mix_Playing(-1), 1);
+    QTest::keyClick(&form, Qt::Key_D);
+    QVERIFY(Mix_PlayingMusic());
+    QVERIFY(QTest::qWaitFor([&] { return !SinkInputs().value_or(QString()).isEmpty(); }, 10000));
+    QVERIFY2(failures.Reports().isEmpty(), qPrintable(failures.Reports().join('\n')));
 }
 
 QTEST_MAIN(TestFrozenSoundServer)

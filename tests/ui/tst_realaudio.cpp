@@ -33,6 +33,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void everySongChangePlays_data();
+    void everySongChangePlays();
     void nestedSongChangePlaysTheSongChosenLast_data();
     void nestedSongChangePlaysTheSongChosenLast();
     void loopSwitchedOnDuringSongChangeSettles();
@@ -132,6 +134,40 @@ void TestRealAudio::StartProgram()
     program_ = std::make_unique<Program>(time_);
     program_->Show();
     QVERIFY(QTest::qWaitForWindowExposed(&program_->Form1()));
+}
+
+void TestRealAudio::everySongChangePlays_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("titles"); // after each D or A
+    QTest::newRow("D four times") << "DDDD" << QStringList{Songs[1], Songs[2], Songs[0], Songs[3]};
+    QTest::newRow("A four times") << "AAAA" << QStringList{Songs[2], Songs[3], Songs[1], Songs[0]};
+    QTest::newRow("paused until the output closed") << "DWDWA" << QStringList{Songs[1], Songs[2], Songs[1]};
+}
+
+// Each new song is loaded while the one before is stopped, the first after
+// the decoders were prepared and the later ones while the output is open or,
+// after a pause, closed; then the output opens for it. Each must be heard:
+// the audio thread decodes it on, and nothing overruns the decoder's buffer.
+void TestRealAudio::everySongChangePlays()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, titles);
+    StartProgram();
+    TForm1& form = program_->Form1();
+    auto* song = form.findChild<QLabel*>(QStringLiteral("LSong"));
+    for (const QChar key : keys) {
+        PostKey(&form, Qt::Key(key.unicode()));
+        if (key == 'W') {
+            QTest::qWait(1000); // the output closes half a second after the pause
+            continue;
+        }
+        const QString title = titles.takeFirst();
+        QTRY_COMPARE_WITH_TIMEOUT(song->text(), title, 10000);
+        QVERIFY2(QTest::qWaitFor([] { return MusicPlaying() && Mix_GetMusicPosition(nullptr) > 0.3; }, 10000),
+                 qPrintable(title));
+    }
+    QVERIFY2(failures_->Reports().isEmpty(), qPrintable(failures_->Reports().join('\n')));
 }
 
 void TestRealAudio::nestedSongChangePlaysTheSongChosenLast_data()
