@@ -26,7 +26,9 @@ bk_need_packages() {
 # entries in a private apt state under FOLDER/.apt, so neither the system's
 # configuration nor this tree names an archive's address.
 bk_apt_source() {
-  local package=$1 folder=$2 state=$2/.apt
+  local package=$1 folder state
+  folder=$(realpath -m "$2")
+  state=$folder/.apt
   mkdir -p "$state/lists/partial" "$state/sources.list.d"
   find /etc/apt/sources.list.d -maxdepth 1 -name '*.sources' -exec \
     sed 's/^Types:.*/Types: deb-src/' {} + >"$state/sources.list.d/derived.sources"
