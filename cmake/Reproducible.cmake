@@ -4,13 +4,17 @@
 # for byte, wherever, whenever and by whomever it is built
 # (tools/check-reproducible builds it twice and compares):
 # - no folder of the build machine in what is built: debug information and
-#   __FILE__ name the sources relative to the tree (the build folder's map
-#   comes last, as the compiler tries the last one first);
+#   __FILE__ name the files relative to the build folder, as ccache hands
+#   them to the compiler, so that a build with ccache and one without give
+#   the same too (the build folder's maps come last, as the compiler tries
+#   the last one first: a build folder may lie inside the source tree);
 # - one date for everything the build and the package write down: Qt's
 #   resources (rcc keeps each file's time), the package's files and members.
 #   It is SOURCE_DATE_EPOCH when that is set, else the last commit's time;
 # - the installed folders get their modes from here, not from the umask.
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+file(RELATIVE_PATH BK_SOURCE_FROM_BUILD ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=${BK_SOURCE_FROM_BUILD}/
+  -ffile-prefix-map=${PROJECT_BINARY_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(BK_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
