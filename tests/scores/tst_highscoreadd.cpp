@@ -106,7 +106,7 @@ void HighscoreAddTest::ordersTable()
     const QString path = dir.filePath("Highscores.dat");
     HighscoreTable table(path, before);
 
-    table.AddHighscore(name, score);
+    table.Add(name, score);
 
     QCOMPARE(table.Lines(), after);
     QCOMPARE(ReadFileBytes(path), CrLfLines(after));
@@ -130,8 +130,8 @@ void HighscoreAddTest::addsNothingToShortTable()
     HighscoreTable stored(path, table);
     HighscoreTable unstored(absentPath, table);
 
-    stored.AddHighscore("Mira", 57);
-    unstored.AddHighscore("Mira", 57);
+    stored.Add("Mira", 57);
+    unstored.Add("Mira", 57);
 
     QCOMPARE(stored.Lines(), table);
     QCOMPARE(unstored.Lines(), table);
@@ -145,7 +145,7 @@ void HighscoreAddTest::writesEveryLineWithCrLf()
     const QString path = dir.filePath("Highscores.dat");
     HighscoreTable table(path, Defaults);
 
-    table.AddHighscore("Mira", 57);
+    table.Add("Mira", 57);
 
     QCOMPARE(ReadFileBytes(path),
              QByteArray("00102     Vestro\r\n00057     Mira\r\n00046     Ovo\r\n00024     Pendrix\r\n"));
@@ -157,9 +157,9 @@ void HighscoreAddTest::rewritesLfFileWithCrLf()
     const QString path = dir.filePath("Highscores.dat");
     WriteFileBytes(path, "00050     A\n00040     B");
     HighscoreTable table(path);
-    table.LoadHighscores();
+    table.Load();
 
-    table.AddHighscore("C", 45);
+    table.Add("C", 45);
 
     QCOMPARE(ReadFileBytes(path), QByteArray("00050     A\r\n00045     C\r\n00040     B\r\n"));
 }
@@ -191,7 +191,7 @@ void HighscoreAddTest::takesInWhatTheFileHoldsNow()
         WriteFileBytes(path, file);
     HighscoreTable table(path, Defaults);
 
-    table.AddHighscore("Mira", 57);
+    table.Add("Mira", 57);
 
     QCOMPARE(table.Lines(), after);
     QCOMPARE(ReadFileBytes(path), after.size() < 2 ? file : CrLfLines(after)); // a short file is left alone

@@ -117,7 +117,7 @@ void HighscoreFailureTest::loadUnreadableFileFails()
         UnprivilegedUser nobody;
         if (!nobody.Active())
             QSKIP("cannot leave root here, and root reads every file");
-        text = FailureText([&] { table.LoadHighscores(); });
+        text = FailureText([&] { table.Load(); });
     }
     QCOMPARE(text, "Datei " + dir_->filePath(FileName) + " kann nicht geöffnet werden. " + PermissionDenied());
     QVERIFY(table.Lines().isEmpty());
@@ -129,7 +129,7 @@ void HighscoreFailureTest::loadDirectoryGivesDefaults()
     QVERIFY(QDir().mkdir(FileName));
     HighscoreTable table(FileName);
 
-    table.LoadHighscores();
+    table.Load();
 
     QCOMPARE(table.Lines(), Defaults);
     QVERIFY(QFileInfo(FileName).isDir());
@@ -141,7 +141,7 @@ void HighscoreFailureTest::loadNamedPipeFailsAtOnce()
     QVERIFY(::mkfifo(QFile::encodeName(FileName).constData(), 0644) == 0);
     HighscoreTable table(FileName, {"left over"});
 
-    const QString text = FailureText([&] { table.LoadHighscores(); });
+    const QString text = FailureText([&] { table.Load(); });
 
     QCOMPARE(text, "Datei " + dir_->filePath(FileName) + " kann nicht geöffnet werden. Keine reguläre Datei");
     QVERIFY(table.Lines().isEmpty());
@@ -158,7 +158,7 @@ void HighscoreFailureTest::saveMeetingAnotherSaveKeepsLine()
     QElapsedTimer clock;
     clock.start();
 
-    const QString text = FailureText([&] { table.AddHighscore("Mira", 57); });
+    const QString text = FailureText([&] { table.Add("Mira", 57); });
 
     QVERIFY2(clock.elapsed() < 1900, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(text, "Datei \"" + dir_->filePath(FileName) + "\" wird gerade von einem anderen Programm gespeichert. "
@@ -182,12 +182,12 @@ void HighscoreFailureTest::failedLineGoesWithNextSave()
     const QByteArray longLine = "00001     " + QByteArray(400, 'x');
     WriteFileBytes(FileName, "00102     Vestro\r\n00046     Ovo\r\n" + longLine + "\r\n");
     HighscoreTable table(FileName);
-    table.LoadHighscores();
+    table.Load();
     {
         FileSizeLimit limit(300); // room for the lock file, not for the table
-        QCOMPARE(FailureText([&] { table.AddHighscore("Mira", 57); }), QStringLiteral("Stream-Schreibfehler"));
+        QCOMPARE(FailureText([&] { table.Add("Mira", 57); }), QStringLiteral("Stream-Schreibfehler"));
     }
-    table.AddHighscore("Ada", 7);
+    table.Add("Ada", 7);
 
     QCOMPARE(ReadFileBytes(FileName), "00102     Vestro\r\n00057     Mira\r\n00046     Ovo\r\n00007     Ada\r\n" +
                                           longLine + "\r\n");
@@ -224,14 +224,14 @@ void HighscoreFailureTest::lockThatCannotBeMadeNamesScoreFile()
     if (setup == FolderDeleted) {
         QVERIFY(QDir::setCurrent("save"));
         QVERIFY(QDir(dir_->path()).rmdir("save"));
-        text = FailureText([&] { table.AddHighscore("Mira", 57); });
+        text = FailureText([&] { table.Add("Mira", 57); });
         QDir::setCurrent(dir_->path());
         QDir().mkdir("save");
     } else if (setup == NoRoom) {
         FileSizeLimit limit(0);
-        text = FailureText([&] { table.AddHighscore("Mira", 57); });
+        text = FailureText([&] { table.Add("Mira", 57); });
     } else {
-        text = FailureText([&] { table.AddHighscore("Mira", 57); });
+        text = FailureText([&] { table.Add("Mira", 57); });
     }
 
     QCOMPARE(text, "Datei \"" + (setup == FolderDeleted ? dir_->filePath("save/save/Highscores.dat") : shownPath) +
@@ -279,7 +279,7 @@ void HighscoreFailureTest::saveThatCannotCreateFails()
         UnprivilegedUser nobody;
         if (!nobody.Active())
             QSKIP("cannot leave root here, and root writes everywhere");
-        text = FailureText([&] { table.AddHighscore("Mira", 57); });
+        text = FailureText([&] { table.Add("Mira", 57); });
     }
     QCOMPARE(text, "Datei \"" + dir_->filePath(FileName) + "\" kann nicht erstellt werden. " + reason);
     QCOMPARE(table.Lines(), DefaultsWithMira);
@@ -294,11 +294,11 @@ void HighscoreFailureTest::saveStoppedPartWayKeepsOldFile()
     const QByteArray old = "00102     Vestro\r\n00046     Ovo\r\n00024     Pendrix\r\n" + longLine + "\r\n";
     WriteFileBytes(FileName, old);
     HighscoreTable table(FileName);
-    table.LoadHighscores();
+    table.Load();
     QString text;
     {
         FileSizeLimit limit(300); // the new text would be 482 bytes
-        text = FailureText([&] { table.AddHighscore("Mira", 57); });
+        text = FailureText([&] { table.Add("Mira", 57); });
     }
     QCOMPARE(text, QStringLiteral("Stream-Schreibfehler"));
     QCOMPARE(table.Lines(), DefaultsWithMira + QByteArrayList{longLine});
