@@ -86,6 +86,11 @@ void HighscoreAddTest::ordersTable_data()
         row("a short line against a long one with the same start")
             << QByteArrayList{"00042     " + longName, "00010     Zed"} << QString::fromLatin1(longName.first(4086)) << 42
             << QByteArrayList{"00042     " + longName, "00042     " + longName.first(4086), "00010     Zed"};
+        row("numbered names among equal scores") << QByteArrayList{"00042     P9", "00042     P10"} << "P2" << 42
+            << QByteArrayList{"00042     P9", "00042     P2", "00042     P10"};
+        row("letter case before a digit decides nothing")
+            << QByteArrayList{"00042     a1", "00010     Zed"} << "A9" << 42
+            << QByteArrayList{"00042     A9", "00042     a1", "00010     Zed"};
         row("six digits widen the field") << Defaults << "Ausdauer" << 123456
             << QByteArrayList{"123456     Ausdauer", "00102     Vestro", "00046     Ovo", "00024     Pendrix"};
     }

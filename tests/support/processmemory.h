@@ -6,19 +6,31 @@
 #include <fstream>
 #include <string>
 
-// The most memory this process has held at once since the last
-// ResetPeakMemory (or its start), in bytes.
-inline long PeakMemoryBytes()
+// One of the sizes the kernel tells of this process ("VmHWM:"), in bytes.
+inline long ProcessSizeBytes(const std::string& name)
 {
     std::ifstream status("/proc/self/status");
     for (std::string field; status >> field;) {
-        if (field == "VmHWM:") {
+        if (field == name) {
             long kb = 0;
             status >> kb;
             return kb * 1024;
         }
     }
     return 0;
+}
+
+// The most memory this process has held at once since the last
+// ResetPeakMemory (or its start).
+inline long PeakMemoryBytes()
+{
+    return ProcessSizeBytes("VmHWM:");
+}
+
+// The address space this process has taken.
+inline long AddressSpaceBytes()
+{
+    return ProcessSizeBytes("VmSize:");
 }
 
 // The peak starts again from what the process holds now, so that each test
