@@ -77,6 +77,10 @@ void TForm1::CreateControls()
     LBAnzeige->setGeometry(728, 64, 121, 401);
     LBAnzeige->setFocusPolicy(Qt::ClickFocus);
     LBAnzeige->setUniformItemSizes(true);
+    // A table of millions of lines is laid out a part at a time, between the
+    // other events: the rows on show come first.
+    LBAnzeige->setLayoutMode(QListView::Batched);
+    LBAnzeige->setBatchSize(10000);
     LBAnzeige->setStyleSheet(QStringLiteral("QListView::item { height: 13px; padding: 0px; }"));
     highscoreList_ = new HighscoreListModel(LBAnzeige);
     LBAnzeige->setModel(highscoreList_);
