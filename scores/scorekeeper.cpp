@@ -178,11 +178,11 @@ ScoreKeeper::Outcome ScoreKeeper::Shared::Run(Job job)
     return outcome;
 }
 
-// The end, on the worker's thread. A save takes too long for it (a huge
-// table, a slow disk), and a reading of a huge file may not even be over: so
-// what the file does not hold yet, the scores that wait for the table and
-// the lines of a save that was stopped, is put onto the end of the file as
-// it stands, under the lock, without reading it. Every line of the file
+// The end, on the worker's thread. There is no time left for a save (a huge
+// table, a slow disk), and the reading of a huge file may not even be over:
+// so what the file does not hold yet, the scores that wait for the table and
+// the lines of a save that was stopped or refused, is put onto the end of
+// the file as it stands, under the lock, without reading it. Every line of the file
 // stays; the next save sorts the new ones in. A table that is still being
 // read counts as one that takes scores: only a file of at least 1 MB is
 // read so, and only a damaged one of that size has fewer than two lines.
@@ -191,8 +191,9 @@ void ScoreKeeper::Shared::KeepWhatWaits()
 {
     std::unique_lock lock(mutex);
     const QList<std::pair<QString, int>> scores = std::exchange(waiting, {});
-    if (!tableKnown && read) {
-        table.TakeStored(std::move(*read)); // the reading ended just now
+    if (!tableKnown && readingEnded) { // just now; a failed reading leaves the table empty
+        if (read)
+            table.TakeStored(std::move(*read));
         tableKnown = true;
     }
     const bool takesScores = !tableKnown || table.Lines().size() >= 2;
