@@ -5,7 +5,7 @@
 // 5 ms timer from before the window is built; prints the longest gap between
 // two of its ticks, that is the longest time the event loop stood still, and
 // the peak memory. What the folder holds decides the input (a huge score
-// line, a huge song); the action says what the player does:
+// line, a huge table, a huge song); the action says what the player does:
 //
 //   bench_stalls start [seconds]   start up and wait            (default 4 s)
 //   bench_stalls save  [seconds]   start up, save a score after 1 s
@@ -15,15 +15,26 @@
 //                                  opens the crash sounds) and crash it
 //   bench_stalls song  [seconds]   start up, change the song after 1 s (which
 //                                  opens the sound output)
+//   bench_stalls esc   [seconds]   start up, save a score after 1 s and press
+//                                  Esc at once; prints too how long after Esc
+//                                  the process ended and whether the score
+//                                  and every line before it are in the file
+//
+// A third argument, in milliseconds, makes every read of the score file wait
+// that long first: a slow disk.
 
 #include "program.h"
 #include "qttimesource.h"
 #include "screenupdates.h"
+#include "slowfilecalls.h"
+#include "stoppedlockholder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QPushButton>
 #include <QTimer>
 
@@ -31,9 +42,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,21 +55,6 @@ long PeakMemoryKb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-// A second copy of the game stopped in the middle of its save.
-pid_t StoppedLockHolder()
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        QLockFile lock(QStringLiteral("Highscores.dat.lock"));
-        lock.tryLock();
-        ::raise(SIGSTOP);
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, WUNTRACED);
-    return child;
 }
 
 struct StallWatch {
@@ -76,14 +74,37 @@ struct StallWatch {
     }
 };
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The same clock in every process of the machine.
+qint64 MonotonicMs()
 {
-    const char* action = argc > 1 ? argv[1] : "start";
-    const int seconds = argc > 2 ? std::atoi(argv[2]) : 4;
-    const pid_t holder = std::strcmp(action, "lock") == 0 ? StoppedLockHolder() : 0;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
+bool Is(const char* action, const char* name)
+{
+    return std::strcmp(action, name) == 0;
+}
+
+void SaveScore(TForm1& form1)
+{
+    form1.findChild<QLineEdit*>(QStringLiteral("EName"))->setText(QStringLiteral("Bench"));
+    form1.findChild<QPushButton*>(QStringLiteral("BBSpeichern"))->click();
+}
+
+// As the player presses it: the key goes to the window, whose router quits.
+void PressEscape(TForm1& form1)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&form1, &press);
+}
+
+// The game, as main() runs it; `escAt` gets the monotonic time of the Esc.
+int RunGame(int argc, char* argv[], const char* action, int seconds, qint64* escAt)
+{
+    std::optional<StoppedLockHolder> holder;
+    if (Is(action, "lock"))
+        holder.emplace();
     PreferPlainScreenUpdates();
     QApplication application(argc, argv);
     StallWatch watch;
@@ -98,27 +119,80 @@ int main(int argc, char* argv[])
         std::printf("box at %lld ms: %s\n", watch.clock.elapsed(), qPrintable(text));
     });
     QtTimeSource time;
-    Program program(time);
-    TForm1& form1 = program.Form1();
-    program.Show();
+    auto program = std::make_unique<Program>(time);
+    TForm1& form1 = program->Form1();
+    QObject::connect(&form1, &TForm1::Closed, &application, &QApplication::quit);
+    program->Show();
     QTimer::singleShot(1000, [&] { RunReportingFailures([&] {
-        if (std::strcmp(action, "save") == 0 || std::strcmp(action, "lock") == 0) {
-            form1.findChild<QLineEdit*>(QStringLiteral("EName"))->setText(QStringLiteral("Bench"));
-            form1.findChild<QPushButton*>(QStringLiteral("BBSpeichern"))->click();
-        } else if (std::strcmp(action, "crash") == 0) {
+        if (Is(action, "save") || Is(action, "lock") || Is(action, "esc"))
+            SaveScore(form1);
+        if (Is(action, "esc")) {
+            *escAt = MonotonicMs();
+            PressEscape(form1);
+        } else if (Is(action, "crash")) {
             form1.findChild<QPushButton*>(QStringLiteral("BStart"))->click();
             form1.GameModel().GameOver();
-        } else if (std::strcmp(action, "song") == 0) {
+        } else if (Is(action, "song")) {
             form1.findChild<QPushButton*>(QStringLiteral("BVor"))->click();
         }
     }); });
     QTimer::singleShot(seconds * 1000, &application, &QApplication::quit);
     QApplication::exec();
-    if (holder > 0) {
-        ::kill(holder, SIGKILL);
-        ::waitpid(holder, nullptr, 0);
-    }
     std::printf("%-6s longest stall %6lld ms (from %lld ms), peak memory %.1f MB\n", action, watch.longest,
                 watch.longestAt, PeakMemoryKb() / 1024.0);
+    std::fflush(stdout);
+    program.reset();
     return 0;
+}
+
+QByteArrayList FileLines()
+{
+    QFile file(QStringLiteral("Highscores.dat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().split('\n');
+}
+
+// The game runs in a child; this process sees it end.
+int RunGameAndWatchItsEnd(int argc, char* argv[], int seconds)
+{
+    const qsizetype linesBefore = FileLines().size();
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return 1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        qint64 escAt = 0;
+        RunGame(argc, argv, "esc", seconds, &escAt);
+        if (::write(channel[1], &escAt, sizeof escAt) != sizeof escAt)
+            ::_exit(1);
+        return 0; // the rest of the program's end runs as in the game
+    }
+    ::close(channel[1]);
+    qint64 escAt = 0;
+    const bool told = ::read(channel[0], &escAt, sizeof escAt) == sizeof escAt;
+    ::waitpid(child, nullptr, 0);
+    const qint64 endedAt = MonotonicMs();
+    const QByteArrayList lines = FileLines();
+    const bool kept = lines.contains("00000     Bench\r") && lines.size() == linesBefore + 1;
+    std::printf("esc    process ended %lld ms after Esc; the score and every line before it in the file: %s\n",
+                told ? endedAt - escAt : -1, kept ? "yes" : "no");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const char* action = argc > 1 ? argv[1] : "start";
+    const int seconds = argc > 2 ? std::atoi(argv[2]) : 4;
+    const int readDelayMs = argc > 3 ? std::atoi(argv[3]) : 0;
+    std::optional<SlowFileCalls> slowReads;
+    if (readDelayMs > 0)
+        slowReads.emplace(SlowFileCalls::ReadsOf, QDir::current().absoluteFilePath("Highscores.dat"), readDelayMs);
+    if (Is(action, "esc"))
+        return RunGameAndWatchItsEnd(argc, argv, seconds);
+    qint64 escAt = 0;
+    return RunGame(argc, argv, action, seconds, &escAt);
 }

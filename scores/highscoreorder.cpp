@@ -4,6 +4,7 @@
 #include "highscoreorder.h"
 
 #include "ansicodec.h"
+#include "savestopped.h"
 
 #include <QCollator>
 
@@ -11,47 +12,103 @@
 #include <vector>
 
 namespace {
-// Lines are compared by their first characters only, decoded once: a line
-// shorter than that is decided within them, also against a longer one, since
-// the comparison has not gone past the shorter line's end there. Only two
-// lines that are both longer are decoded whole, for each comparison: a huge
-// hand-written line would otherwise be decoded at twice its size.
+// Lines are compared by their first characters only: a line shorter than
+// that is decided within them, also against a longer one, since the
+// comparison has not gone past the shorter line's end there. Only two lines
+// that are both longer are decoded whole, for each comparison: a huge
+// hand-written line would otherwise be decoded at twice its size for every
+// line it meets.
 constexpr qsizetype HeadLength = 4096;
 
-struct CollatedLine {
-    QString head;
-    QByteArray line;
-    bool Cut() const { return line.size() > HeadLength; }
-};
-
-std::vector<CollatedLine> Decoded(const QList<QByteArray>& lines)
+bool IsDigit(char c)
 {
-    std::vector<CollatedLine> decoded;
-    decoded.reserve(lines.size());
-    for (const QByteArray& line : lines)
-        decoded.push_back({FromAnsi(line.first(std::min(line.size(), HeadLength + 1))), line});
-    return decoded;
+    return c >= '0' && c <= '9';
 }
 
-int Compare(const QCollator& collator, const CollatedLine& a, const CollatedLine& b)
+bool IsPlainAscii(char c)
 {
-    if (a.Cut() && b.Cut())
-        return collator.compare(FromAnsi(a.line), FromAnsi(b.line));
-    return collator.compare(a.head, b.head);
+    return c >= ' ' && c <= '~';
+}
+
+// Plain ASCII text that is the same in both lines up to two different
+// digits is decided by those digits in every locale's collation: no
+// contraction or expansion joins a digit to what stands beside it. That
+// decides most comparisons of a table (different scores, or numbered names)
+// without decoding either line. 0 when it does not decide.
+int CompareByFirstDigits(const QByteArray& a, const QByteArray& b)
+{
+    const qsizetype length = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < length && a[i] == b[i] && IsPlainAscii(a[i]))
+        ++i;
+    if (i == length || !IsDigit(a[i]) || !IsDigit(b[i]))
+        return 0;
+    return a[i] < b[i] ? -1 : 1;
+}
+
+class LineOrder {
+public:
+    explicit LineOrder(std::stop_token stop) : stop_(std::move(stop))
+    {
+        collator_.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+
+    int Compare(const QByteArray& a, const QByteArray& b) const
+    {
+        ThrowIfStopRequested(stop_);
+        if (const int byDigits = CompareByFirstDigits(a, b))
+            return byDigits;
+        if (a.size() > HeadLength && b.size() > HeadLength)
+            return collator_.compare(FromAnsi(a), FromAnsi(b));
+        return collator_.compare(Head(a), Head(b));
+    }
+
+private:
+    static QString Head(const QByteArray& line) { return FromAnsi(line.first(std::min(line.size(), HeadLength + 1))); }
+
+    QCollator collator_;
+    std::stop_token stop_;
+};
+
+bool InOrder(const QList<QByteArray>& lines, const LineOrder& order)
+{
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (order.Compare(lines[i - 1], lines[i]) < 0)
+            return false;
+    }
+    return true;
+}
+
+QList<QByteArray> Sorted(QList<QByteArray> lines, const LineOrder& order)
+{
+    std::sort(lines.begin(), lines.end(),
+              [&order](const QByteArray& a, const QByteArray& b) { return order.Compare(a, b) > 0; });
+    return lines;
 }
 } // namespace
 
-QList<QByteArray> SortedDescending(const QList<QByteArray>& lines)
+QList<QByteArray> SortedDescending(const QList<QByteArray>& lines, std::stop_token stop)
 {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<CollatedLine> scratch = Decoded(lines);
-    std::sort(scratch.begin(), scratch.end(), [&collator](const CollatedLine& a, const CollatedLine& b) {
-        return Compare(collator, a, b) < 0;
-    });
-    QList<QByteArray> sorted;
-    sorted.reserve(lines.size());
-    for (auto it = scratch.rbegin(); it != scratch.rend(); ++it)
-        sorted.append(it->line);
-    return sorted;
+    return Sorted(lines, LineOrder(std::move(stop)));
+}
+
+bool InDescendingOrder(const QList<QByteArray>& lines, std::stop_token stop)
+{
+    return InOrder(lines, LineOrder(std::move(stop)));
+}
+
+// Each added line goes after every line that is not below it.
+QList<QByteArray> MergedDescending(QList<QByteArray> lines, const QList<QByteArray>& added, bool inOrder,
+                                   std::stop_token stop)
+{
+    const LineOrder order(std::move(stop));
+    if (!inOrder && !InOrder(lines, order))
+        return Sorted(lines + added, order);
+    for (const QByteArray& line : added) {
+        const auto place = std::partition_point(lines.cbegin(), lines.cend(), [&](const QByteArray& standing) {
+            return order.Compare(standing, line) >= 0;
+        });
+        lines.insert(place, line);
+    }
+    return lines;
 }

@@ -6,8 +6,22 @@
 #include <QByteArray>
 #include <QList>
 
-// The lines in descending order of a whole-line comparison in the default
-// locale with letter case ignored: digits before letters, so zero-filled
-// scores come highest first, and among equal scores the name that sorts last
-// comes first. Lines that compare equal end in no defined order.
-QList<QByteArray> SortedDescending(const QList<QByteArray>& lines);
+#include <stop_token>
+
+// The order of the table: descending in a whole-line comparison in the
+// default locale with letter case ignored, so digits come before letters,
+// zero-filled scores come highest first, and among equal scores the name
+// that sorts last comes first. Lines that compare equal end in no defined
+// order. Each function throws SaveStopped once `stop` is requested.
+
+// The lines in that order.
+QList<QByteArray> SortedDescending(const QList<QByteArray>& lines, std::stop_token stop = {});
+
+// Whether the lines stand in that order already.
+bool InDescendingOrder(const QList<QByteArray>& lines, std::stop_token stop = {});
+
+// `lines`, with each of `added` put in its place: when `lines` stand in
+// order (`inOrder` says they are known to), a few comparisons for each
+// added line; otherwise everything is sorted.
+QList<QByteArray> MergedDescending(QList<QByteArray> lines, const QList<QByteArray>& added, bool inOrder,
+                                   std::stop_token stop = {});

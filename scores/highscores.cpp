@@ -4,19 +4,29 @@
 #include "highscores.h"
 
 #include "failure.h"
-#include "highscorefile.h"
+#include "highscorefailures.h"
+#include "highscorefileread.h"
+#include "highscorefilelock.h"
+#include "highscorefilewrite.h"
 #include "highscoreline.h"
 #include "highscoreorder.h"
+#include "scorefilereader.h"
 
+#include <new>
+
+namespace {
+// The lines a game starts with when there is no high-score file yet.
 QList<QByteArray> DefaultHighscores()
 {
     return {"00102     Vestro", "00046     Ovo", "00024     Pendrix"};
 }
 
-HighscoreTable::HighscoreTable(QString fileName, QList<QByteArray> lines)
-    : fileName_(std::move(fileName)), lines_(std::move(lines))
-{
-}
+// The score field and the gap before the name.
+constexpr char PadChar = ' ';
+constexpr int PadCount = 5;
+constexpr int DigitCount = 5;
+static_assert(PadCount >= 1, "a line without a gap would run the score into the name");
+} // namespace
 
 StoredHighscores ReadStoredHighscores(const QString& fileName)
 {
@@ -25,77 +35,96 @@ StoredHighscores ReadStoredHighscores(const QString& fileName)
     return stored;
 }
 
-void HighscoreTable::LoadHighscores()
+HighscoreTable::HighscoreTable(QString fileName, QList<QByteArray> lines)
+    : fileName_(std::move(fileName)), lines_(std::move(lines))
+{
+}
+
+QByteArray HighscoreTable::LineFor(const QString& name, int score)
+{
+    return HighscoreLine(name, score, PadChar, PadCount, DigitCount);
+}
+
+void HighscoreTable::Load()
 {
     lines_.clear(); // stays empty when the reading fails
-    lines_ = StoredLines().value_or(DefaultHighscores());
+    TakeStored(ReadStoredHighscores(fileName_));
 }
 
 void HighscoreTable::TakeStored(StoredHighscores stored)
 {
-    lines_ = Remember(std::move(stored)).value_or(DefaultHighscores());
+    lines_ = std::move(stored.lines).value_or(DefaultHighscores());
+    inOrder_ = false;
+    stamp_ = stored.stamp;
 }
-
-namespace {
-QList<QByteArray> WithLine(QList<QByteArray> lines, const QByteArray& line)
-{
-    lines.append(line);
-    return SortedDescending(lines);
-}
-} // namespace
 
 // Another copy of the game in the same folder may have saved since this one
 // read the file; its lines are taken in rather than written over.
-void HighscoreTable::AddHighscore(const QString& name, int score)
+void HighscoreTable::Add(const QString& name, int score, std::stop_token stop)
 {
-    static_assert(PadCount >= 1, "a line without a gap would run the score into the name");
     if (lines_.size() < 2)
         return;
-    const QByteArray line = HighscoreLine(name, score, PadChar, PadCount, DigitCount);
-    lines_ = WithLine(lines_, line); // shown, if not stored, when the save fails
+    const QByteArray line = LineFor(name, score);
     unsaved_.append(line);
-    if (!SaveUnsaved())
+    Merge({line}, stop); // shown, if not stored, when the save fails
+    if (!SaveUnsaved(std::move(stop)))
         throw BusyFailure(fileName_);
 }
 
-bool HighscoreTable::SaveUnsaved()
+bool HighscoreTable::SaveUnsaved(std::stop_token stop)
 {
     waitsForLock_ = false;
     const std::unique_ptr<QLockFile> lock = TryLockHighscoreFile(fileName_);
     waitsForLock_ = !lock;
     if (!lock)
         return false;
-    const std::optional<QList<QByteArray>> stored = StoredLines();
-    if (stored && stored->size() < 2) {
+    if (const std::optional<QList<QByteArray>> stored = FileLinesIfChanged()) {
         lines_ = *stored;
-        unsaved_.clear();
-        return true;
+        inOrder_ = false;
+        if (stored->size() < 2) {
+            unsaved_.clear();
+            return true;
+        }
+        Merge(unsaved_, stop);
     }
-    // Without a file the table holds every unsaved line already.
-    if (stored)
-        lines_ = SortedDescending(*stored + unsaved_);
-    WriteHighscoreFile(fileName_, lines_);
-    stored_ = lines_;
+    WriteHighscoreFile(fileName_, lines_, stop);
     stamp_ = StampOf(fileName_);
     unsaved_.clear();
     return true;
 }
 
-std::optional<QList<QByteArray>> HighscoreTable::StoredLines()
+bool HighscoreTable::AppendUnsaved(const QList<QByteArray>& more, int lockWaitMs)
 {
-    const std::optional<FileStamp> stamp = StampOf(fileName_);
-    if (stamp && stamp == stamp_)
-        return stored_;
-    stamp_.reset();
-    return Remember(ReadStoredHighscores(fileName_));
+    const QList<QByteArray> lines = unsaved_ + more;
+    if (lines.isEmpty())
+        return true;
+    const std::unique_ptr<QLockFile> lock = TryLockHighscoreFile(fileName_, lockWaitMs);
+    if (!lock)
+        return false;
+    if (!AppendHighscoreLines(fileName_, lines) && lines_.size() >= 2)
+        WriteHighscoreFile(fileName_, lines_ + more);
+    unsaved_.clear();
+    return true;
 }
 
-// A save reads the file again only when its stamp has changed since.
-std::optional<QList<QByteArray>> HighscoreTable::Remember(StoredHighscores stored)
+// The file's lines when it has changed since this copy last read or wrote
+// it (nothing when it is gone: the table holds every line still).
+std::optional<QList<QByteArray>> HighscoreTable::FileLinesIfChanged()
 {
-    if (stored.lines) {
-        stored_ = *stored.lines;
-        stamp_ = stored.stamp;
-    }
+    if (StampOf(fileName_) == stamp_)
+        return std::nullopt;
+    StoredHighscores stored = ReadStoredHighscores(fileName_);
+    stamp_ = stored.stamp;
     return std::move(stored.lines);
+}
+
+// A table too large for the memory left to sort it stays as it was.
+void HighscoreTable::Merge(const QList<QByteArray>& lines, const std::stop_token& stop)
+{
+    try {
+        lines_ = MergedDescending(lines_, lines, inOrder_, stop);
+    } catch (const std::bad_alloc&) {
+        throw CreateFailure(fileName_, OutOfMemoryReason());
+    }
+    inOrder_ = true;
 }

@@ -5,35 +5,68 @@
 
 #include "ansicodec.h"
 
-#include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace {
-// The data ends at the first NUL.
-QByteArrayView DataBeforeNul(const QByteArray& text)
-{
-    const qsizetype nul = text.indexOf('\0');
-    return QByteArrayView(text).first(nul < 0 ? text.size() : nul);
-}
-
 // Far more than the list's width shows in any font.
 constexpr qsizetype ShownLength = 200;
 } // namespace
 
-// The data holds no NUL before its end, so the C library's own search (fast
-// also on a line of many megabytes) stops at the next line end or there.
+bool HighscoreLineSplitter::Feed(QByteArrayView piece)
+{
+    if (ended_)
+        return false;
+    const qsizetype nul = piece.indexOf('\0');
+    if (nul >= 0) {
+        piece = piece.first(nul);
+        ended_ = true;
+    }
+    if (piece.isEmpty())
+        return !ended_;
+    const std::string_view data(piece.data(), piece.size());
+    std::size_t start = afterCr_ && data.front() == '\n' ? 1 : 0;
+    afterCr_ = false;
+    while (start < data.size()) {
+        const std::size_t end = data.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            open_.append(piece.sliced(start));
+            break;
+        }
+        EndLine(piece.sliced(start, end - start));
+        start = end + 1;
+        if (data[end] == '\r' && start < data.size() && data[start] == '\n')
+            ++start;
+        else if (data[end] == '\r' && start == data.size())
+            afterCr_ = true;
+    }
+    return !ended_;
+}
+
+// A line within one piece gets exactly the room it needs.
+void HighscoreLineSplitter::EndLine(QByteArrayView rest)
+{
+    if (open_.isEmpty()) {
+        lines_.append(rest.toByteArray());
+        return;
+    }
+    open_.append(rest);
+    open_.squeeze();
+    lines_.append(std::exchange(open_, {}));
+}
+
+QList<QByteArray> HighscoreLineSplitter::Finish()
+{
+    if (!open_.isEmpty())
+        EndLine({});
+    return std::move(lines_);
+}
+
 QList<QByteArray> ParseHighscoreLines(const QByteArray& text)
 {
-    const QByteArrayView data = DataBeforeNul(text);
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < data.size()) {
-        const qsizetype end = start + static_cast<qsizetype>(std::strcspn(data.data() + start, "\r\n"));
-        lines.append(data.sliced(start, end - start).toByteArray());
-        start = end + 1;
-        if (end + 1 < data.size() && data[end] == '\r' && data[end + 1] == '\n')
-            ++start;
-    }
-    return lines;
+    HighscoreLineSplitter splitter;
+    splitter.Feed(text);
+    return splitter.Finish();
 }
 
 QByteArray HighscoreFileText(const QList<QByteArray>& table)

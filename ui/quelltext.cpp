@@ -8,9 +8,7 @@
 #include "failure.h"
 #include "playfieldview.h"
 #include "apptitle.h"
-#include "highscorereading.h"
-#include "highscores.h"
-#include "highscoretext.h"
+#include "highscorelist.h"
 #include "inputrouter.h"
 #include "keyrepeat.h"
 #include "pausecover.h"
@@ -18,26 +16,21 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-
-#include <utility>
 
 namespace {
 
 constexpr int ClientWidth = 854;
 constexpr int ClientHeight = 558;
-// How often a save that found another copy of the game saving tries again.
-constexpr int SaveRetryMs = 1000;
 
 } // namespace
 
 TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
     : game_(time, *this, sounds), jukebox_(music, time, *this),
-      highscores_(QStringLiteral("Highscores.dat")), form2_(*this, *this),
-      saveRetry_(time, SaveRetryMs, false, [this] { RetrySave(); })
+      scores_(QStringLiteral("Highscores.dat"), time, *this), form2_(*this, *this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brambleknot"));
@@ -75,12 +68,18 @@ void TForm1::CreateControls()
     BBNeu->setEnabled(false);
     BBAbbruch = MakeButton(this, "BBAbbruch", 616, 472, 89, 25, tr("Abbrechen"));
 
-    LBAnzeige = new QListWidget(this);
+    LBAnzeige = new QListView(this);
     LBAnzeige->setObjectName(QStringLiteral("LBAnzeige"));
     LBAnzeige->setGeometry(728, 64, 121, 401);
     LBAnzeige->setFocusPolicy(Qt::ClickFocus);
     LBAnzeige->setUniformItemSizes(true);
-    LBAnzeige->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; padding: 0px; }"));
+    // A table of millions of lines is laid out a part at a time, between the
+    // other events: the rows on show come first.
+    LBAnzeige->setLayoutMode(QListView::Batched);
+    LBAnzeige->setBatchSize(10000);
+    LBAnzeige->setStyleSheet(QStringLiteral("QListView::item { height: 13px; padding: 0px; }"));
+    highscoreList_ = new HighscoreListModel(LBAnzeige);
+    LBAnzeige->setModel(highscoreList_);
 
     BStart = MakeButton(this, "BStart", 80, 472, 345, 81, tr("STARTE DEN SPASS"));
     BStart->setFont(StartButtonFont());
@@ -143,48 +142,23 @@ void TForm1::FormCreate()
     // A song that cannot be opened leaves the music silent; the high scores
     // are still loaded, since every later save needs the table.
     RunReportingFailures([this] { jukebox_.PrepareMusic(); });
-    LoadHighscores();
+    RunReportingFailures([this] { scores_.Load(); });
 }
 
-// A file too large to read at once is read beside the event loop: the window
-// shows and answers meanwhile, with the list still empty.
-void TForm1::LoadHighscores()
-{
-    if (ReadsInBackground(highscores_.FileName())) {
-        highscoreReading_ = std::make_unique<HighscoreReading>(
-            highscores_.FileName(), [this] { RunReportingFailures([this] { TakeReadHighscores(); }); });
-        return;
-    }
-    RunReportingFailures([this] {
-        highscores_.LoadHighscores();
-        ShowLoadedHighscores();
-    });
-}
-
-// A table that cannot be read stays empty, and so the scores that waited for
-// it are not saved, as with any save into an empty table. Each waiting score
-// is saved on its own: one failed save keeps the others.
-void TForm1::TakeReadHighscores()
-{
-    const std::unique_ptr<HighscoreReading> reading = std::move(highscoreReading_);
-    const QList<std::pair<QString, int>> waiting = std::exchange(scoresWaitingForTable_, {});
-    highscores_.TakeStored(reading->Take());
-    ShowLoadedHighscores();
-    for (const auto& [name, score] : waiting)
-        RunReportingFailures([&] { StoreScore(name, score); });
-}
-
-void TForm1::ShowLoadedHighscores()
+void TForm1::HighscoresLoaded()
 {
     RefreshHighscoreList();
     SetLabelCaption(LLevel, tr("Stufe"));
 }
 
+void TForm1::HighscoresChanged()
+{
+    RefreshHighscoreList();
+}
+
 void TForm1::RefreshHighscoreList()
 {
-    LBAnzeige->clear();
-    for (const QByteArray& line : highscores_.Lines())
-        LBAnzeige->addItem(ShownHighscoreLine(line));
+    highscoreList_->Show(scores_.Lines());
 }
 
 void TForm1::BBAbbruchClick()
@@ -322,31 +296,12 @@ void TForm1::FocusNameField()
     form2_.FocusName();
 }
 
-// The score is the running game's at this moment. A save that fails leaves
-// the list and the focus as they were. One that found another copy of the
-// game saving keeps trying in the background until the line is stored.
+// The score is the running game's at this moment. The keeper saves it off
+// this thread and reports the new table, or the failure, when it is done.
 void TForm1::SaveScore(const QString& name)
 {
-    if (highscoreReading_)
-        scoresWaitingForTable_.append({name, game_.State().Elapsed});
-    else
-        StoreScore(name, game_.State().Elapsed);
+    scores_.Save(name, game_.State().Elapsed);
     FocusRestartButton();
-}
-
-void TForm1::StoreScore(const QString& name, int score)
-{
-    saveRetry_.SetEnabled(true); // goes off again at once unless the lock was busy
-    highscores_.AddHighscore(name, score);
-    RefreshHighscoreList();
-}
-
-void TForm1::RetrySave()
-{
-    if (highscores_.WaitsForLock())
-        highscores_.SaveUnsaved();
-    if (!highscores_.WaitsForLock())
-        saveRetry_.SetEnabled(false);
 }
 
 void TForm1::CancelScore()

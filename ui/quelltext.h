@@ -5,10 +5,9 @@
 
 #include "game.h"
 #include "gamescreen.h"
-#include "highscores.h"
 #include "jukebox.h"
 #include "jukeboxscreen.h"
-#include "ticker.h"
+#include "scorekeeper.h"
 #include "unit2.h"
 
 #include <QWidget>
@@ -16,22 +15,27 @@
 #include <memory>
 
 class CrashSounds;
-class HighscoreReading;
+class HighscoreListModel;
 class InputRouter;
 class MediaPlayer;
 class PauseCover;
 class PlayfieldView;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class TimeSource;
 
 // The main window: the arena image, the labels, the buttons, the high-score
 // list, and the routing of clicks into the game and the jukebox; its keys go
-// through its input router. It owns the score dialog and the high-score
-// table, and saves what the dialog asks it to. Its controls carry their
-// names as object names.
-class TForm1 : public QWidget, private GameScreen, private JukeboxScreen, private TForm2::Owner {
+// through its input router. It owns the score dialog and the keeper of the
+// high-score table, hands it what the dialog asks to save, and shows the
+// table as the keeper reports it. Its controls carry their names as object
+// names.
+class TForm1 : public QWidget,
+               private GameScreen,
+               private JukeboxScreen,
+               private TForm2::Owner,
+               private ScoreKeeper::Screen {
     Q_OBJECT
 public:
     TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music);
@@ -45,7 +49,7 @@ public:
     Jukebox& Music() { return jukebox_; }
     InputRouter& Input() { return *input_; }
     const GameState& State() const { return game_.State(); }
-    const HighscoreTable& Highscores() const { return highscores_; }
+    const ScoreKeeper& Highscores() const { return scores_; }
 
 signals:
     void Closed();
@@ -59,9 +63,6 @@ private:
     void CreateControls();
     void ConnectHandlers();
     void FormCreate();
-    void LoadHighscores();
-    void TakeReadHighscores();
-    void ShowLoadedHighscores();
     void BBAbbruchClick();
     void BHilfeMPClick();
     void BHilfeSpielClick();
@@ -80,10 +81,11 @@ private:
     void ShowPause(bool paused) override;
     void RefreshHighscoreList() override;
 
+    void HighscoresLoaded() override;
+    void HighscoresChanged() override;
+
     void SaveScore(const QString& name) override;
     void CancelScore() override;
-    void StoreScore(const QString& name, int score);
-    void RetrySave();
     void FocusRestartButton();
 
     void SetSongCaption(const QString& caption) override;
@@ -95,14 +97,9 @@ private:
 
     Game game_;
     Jukebox jukebox_;
-    HighscoreTable highscores_;
-    // A huge score file is still being read; the scores saved meanwhile
-    // wait for it.
-    std::unique_ptr<HighscoreReading> highscoreReading_;
-    QList<std::pair<QString, int>> scoresWaitingForTable_;
+    ScoreKeeper scores_;
     TForm2 form2_;
     std::unique_ptr<InputRouter> input_;
-    Ticker saveRetry_;
 
     PlayfieldView* IH;
     PauseCover* pauseCover_;
@@ -112,7 +109,8 @@ private:
     QLabel* LLevel;
     QPushButton* BBNeu;
     QPushButton* BBAbbruch;
-    QListWidget* LBAnzeige;
+    QListView* LBAnzeige;
+    HighscoreListModel* highscoreList_;
     QPushButton* BStart;
     QPushButton* BZurueck;
     QPushButton* BVor;

@@ -73,7 +73,6 @@ void TForm2::Cancel()
     BitBtn1->click();
 }
 
-// A failed save leaves the name in the field, shown again at the next crash.
 void TForm2::BBSpeichernClick()
 {
     CloseToMainWindow();

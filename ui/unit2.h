@@ -21,8 +21,9 @@ public:
     // The window that keeps the high-score table.
     class Owner {
     public:
-        // Stores the score of the running game under `name`; a failure ends
-        // the save there, and the dialog keeps the name.
+        // Stores the score of the running game under `name`. The file is
+        // written after the dialog has closed; a failure there comes in the
+        // error box, and the line stays in the table for the next save.
         virtual void SaveScore(const QString& name) = 0;
         virtual void CancelScore() = 0;
 

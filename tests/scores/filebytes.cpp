@@ -29,3 +29,15 @@ QByteArray CrLfLines(const QList<QByteArray>& lines)
         text.append(line).append("\r\n");
     return text;
 }
+
+QByteArray GeneratedTable(int count)
+{
+    QByteArray text;
+    text.reserve(qsizetype(count) * 20);
+    for (int i = 0; i < count; ++i) {
+        const qint64 score = qint64(count - i) * 99999 / count;
+        text.append(QByteArray::number(score).rightJustified(5, '0') + "     P" +
+                    QByteArray::number(i).rightJustified(6, '0') + "\r\n");
+    }
+    return text;
+}

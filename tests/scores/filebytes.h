@@ -14,3 +14,7 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes);
 // The file text a table should be saved as, spelled out independently of
 // the code under test.
 QByteArray CrLfLines(const QList<QByteArray>& lines);
+
+// The text of a table of `count` lines as a long life of the game would
+// leave it, highest score first, each line "SSSSS     P000123" and CR LF.
+QByteArray GeneratedTable(int count);

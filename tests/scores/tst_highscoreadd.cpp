@@ -86,6 +86,11 @@ void HighscoreAddTest::ordersTable_data()
         row("a short line against a long one with the same start")
             << QByteArrayList{"00042     " + longName, "00010     Zed"} << QString::fromLatin1(longName.first(4086)) << 42
             << QByteArrayList{"00042     " + longName, "00042     " + longName.first(4086), "00010     Zed"};
+        row("numbered names among equal scores") << QByteArrayList{"00042     P9", "00042     P10"} << "P2" << 42
+            << QByteArrayList{"00042     P9", "00042     P2", "00042     P10"};
+        row("letter case before a digit decides nothing")
+            << QByteArrayList{"00042     a1", "00010     Zed"} << "A9" << 42
+            << QByteArrayList{"00042     A9", "00042     a1", "00010     Zed"};
         row("six digits widen the field") << Defaults << "Ausdauer" << 123456
             << QByteArrayList{"123456     Ausdauer", "00102     Vestro", "00046     Ovo", "00024     Pendrix"};
     }
@@ -106,7 +111,7 @@ void HighscoreAddTest::ordersTable()
     const QString path = dir.filePath("Highscores.dat");
     HighscoreTable table(path, before);
 
-    table.AddHighscore(name, score);
+    table.Add(name, score);
 
     QCOMPARE(table.Lines(), after);
     QCOMPARE(ReadFileBytes(path), CrLfLines(after));
@@ -130,8 +135,8 @@ void HighscoreAddTest::addsNothingToShortTable()
     HighscoreTable stored(path, table);
     HighscoreTable unstored(absentPath, table);
 
-    stored.AddHighscore("Mira", 57);
-    unstored.AddHighscore("Mira", 57);
+    stored.Add("Mira", 57);
+    unstored.Add("Mira", 57);
 
     QCOMPARE(stored.Lines(), table);
     QCOMPARE(unstored.Lines(), table);
@@ -145,7 +150,7 @@ void HighscoreAddTest::writesEveryLineWithCrLf()
     const QString path = dir.filePath("Highscores.dat");
     HighscoreTable table(path, Defaults);
 
-    table.AddHighscore("Mira", 57);
+    table.Add("Mira", 57);
 
     QCOMPARE(ReadFileBytes(path),
              QByteArray("00102     Vestro\r\n00057     Mira\r\n00046     Ovo\r\n00024     Pendrix\r\n"));
@@ -157,9 +162,9 @@ void HighscoreAddTest::rewritesLfFileWithCrLf()
     const QString path = dir.filePath("Highscores.dat");
     WriteFileBytes(path, "00050     A\n00040     B");
     HighscoreTable table(path);
-    table.LoadHighscores();
+    table.Load();
 
-    table.AddHighscore("C", 45);
+    table.Add("C", 45);
 
     QCOMPARE(ReadFileBytes(path), QByteArray("00050     A\r\n00045     C\r\n00040     B\r\n"));
 }
@@ -191,7 +196,7 @@ void HighscoreAddTest::takesInWhatTheFileHoldsNow()
         WriteFileBytes(path, file);
     HighscoreTable table(path, Defaults);
 
-    table.AddHighscore("Mira", 57);
+    table.Add("Mira", 57);
 
     QCOMPARE(table.Lines(), after);
     QCOMPARE(ReadFileBytes(path), after.size() < 2 ? file : CrLfLines(after)); // a short file is left alone

@@ -17,6 +17,19 @@ QByteArray Bytes(const char (&text)[N])
 {
     return QByteArray(text, N - 1);
 }
+
+// The text handed to the splitter in pieces of `size` bytes, as the file is
+// read: a line end or a line may be cut anywhere.
+QByteArrayList SplitInPieces(const QByteArray& text, qsizetype size)
+{
+    HighscoreLineSplitter splitter;
+    const QByteArrayView whole(text);
+    for (qsizetype start = 0; start < text.size(); start += size) {
+        if (!splitter.Feed(whole.sliced(start, std::min(size, text.size() - start))))
+            break;
+    }
+    return splitter.Finish();
+}
 } // namespace
 
 class HighscoreLoadTest : public QObject {
@@ -50,6 +63,7 @@ void HighscoreLoadTest::readsLines_data()
     QTest::newRow("empty line last") << Bytes("a\r\n\r\n") << QByteArrayList{"a", ""};
     QTest::newRow("NUL ends the data") << Bytes("a\r\nb\0c\r\nd") << QByteArrayList{"a", "b"};
     QTest::newRow("NUL first") << Bytes("\0a\r\n") << QByteArrayList{};
+    QTest::newRow("NUL right after a CR") << Bytes("a\r\0\nb") << QByteArrayList{"a"};
     QTest::newRow("spaces kept") << Bytes("  a  \r\n\t\r\n") << QByteArrayList{"  a  ", "\t"};
     QTest::newRow("Windows-1252 bytes kept") << Bytes("00042     M\xfcller \x80\x81\xff\r\n")
                                              << QByteArrayList{Bytes("00042     M\xfcller \x80\x81\xff")};
@@ -66,10 +80,12 @@ void HighscoreLoadTest::readsLines()
     WriteFileBytes(path, file);
 
     HighscoreTable table(path, {"left over"});
-    table.LoadHighscores();
+    table.Load();
 
     QCOMPARE(table.Lines(), lines);
     QCOMPARE(ReadFileBytes(path), file);
+    for (const qsizetype piece : {1, 2, 3})
+        QCOMPARE(SplitInPieces(file, piece), lines);
 }
 
 void HighscoreLoadTest::defaultsWhenNoFile()
@@ -78,7 +94,7 @@ void HighscoreLoadTest::defaultsWhenNoFile()
     const QString path = dir.filePath("Highscores.dat");
     HighscoreTable table(path, {"left over"});
 
-    table.LoadHighscores();
+    table.Load();
 
     QCOMPARE(table.Lines(), (QByteArrayList{"00102     Vestro", "00046     Ovo", "00024     Pendrix"}));
     QVERIFY(!QFileInfo::exists(path));
@@ -97,9 +113,9 @@ void HighscoreLoadTest::everyLineByteSurvivesLoadAndSave()
     const QString path = dir.filePath("Highscores.dat");
     WriteFileBytes(path, "00050     " + allBytes + "\r\n00010     Ovo\r\n");
     HighscoreTable table(path);
-    table.LoadHighscores();
+    table.Load();
 
-    table.AddHighscore("Mira", 20);
+    table.Add("Mira", 20);
 
     QCOMPARE(ReadFileBytes(path), "00050     " + allBytes + "\r\n00020     Mira\r\n00010     Ovo\r\n");
 }

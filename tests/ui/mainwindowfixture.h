@@ -14,7 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemModel>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,7 +64,10 @@ struct MainWindowFixture {
     }
     QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
     QLabel* Label(const char* name) const { return Find<QLabel>(name); }
-    QListWidget* List() const { return Find<QListWidget>("LBAnzeige"); }
+    QListView* List() const { return Find<QListView>("LBAnzeige"); }
+    // The high-score list's rows as it shows them, top first.
+    int ListCount() const { return List()->model()->rowCount(); }
+    QString ListRow(int row) const { return List()->model()->index(row, 0).data().toString(); }
     QLineEdit* NameField() const { return Find<QLineEdit>("EName"); }
 
     // A key as the window system delivers it: to whatever holds the focus.

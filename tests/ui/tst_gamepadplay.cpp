@@ -141,8 +141,8 @@ void TestGamepadPlay::afterACrashASavesAndBCancels()
     QTest::keyClicks(f_->NameField(), QStringLiteral("Pad"));
     Click(button);
     QVERIFY(!f_->form2->isVisible());
-    QCOMPARE(f_->List()->count(), lines);
-    QCOMPARE(f_->List()->item(1)->text() == QStringLiteral("00057     Pad"), lines == 4);
+    QTRY_COMPARE(f_->ListCount(), lines);
+    QCOMPARE(f_->ListRow(1) == QStringLiteral("00057     Pad"), lines == 4);
     QVERIFY(!f_->form1->State().Running); // the dialog took the A, "Mehr Spass" did not
 }
 

@@ -332,7 +332,9 @@ void TestInputRouter::confirmAndCancel()
         QCOMPARE(f.form1->State().Running, where == "playing");
     if (outcome == "saved" || outcome == "cancelled") {
         QVERIFY(!f.form2->isVisible());
-        QCOMPARE(f.List()->findItems(QStringLiteral("Ada"), Qt::MatchEndsWith).size(), outcome == "saved" ? 1 : 0);
+        const QAbstractItemModel& list = *f.List()->model();
+        QTRY_COMPARE(list.match(list.index(0, 0), Qt::DisplayRole, QStringLiteral("Ada"), -1, Qt::MatchEndsWith).size(),
+                     outcome == "saved" ? 1 : 0);
         QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
     }
 }

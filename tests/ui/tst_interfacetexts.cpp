@@ -10,7 +10,10 @@
 #include "apptitle.h"
 #include "audiodevice.h"
 #include "failurerecorder.h"
-#include "highscorefile.h"
+#include "highscorefailures.h"
+#include "highscorefilelock.h"
+#include "highscorefileread.h"
+#include "highscorefilewrite.h"
 #include "interfacelanguage.h"
 #include "musicslot.h"
 #include "qttimesource.h"
@@ -243,8 +246,8 @@ QStringList TestInterfaceTexts::WindowTexts(const MainWindowFixture& f) const
         if (auto* field = qobject_cast<QLineEdit*>(widget))
             add(field->placeholderText());
     }
-    for (int row = 0; row < f.List()->count(); ++row)
-        add(f.List()->item(row)->text());
+    for (int row = 0; row < f.ListCount(); ++row)
+        add(f.ListRow(row));
     return texts;
 }
 

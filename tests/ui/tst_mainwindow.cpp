@@ -10,7 +10,6 @@
 #include <QFile>
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -106,9 +105,9 @@ void TestMainWindow::labelsAtStartUp()
     QCOMPARE(f.Label("LLoop")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(f.Label("LSong")->pos(), QPoint(160, 24));
     // No high-score file in the folder: the three default lines, in order.
-    QCOMPARE(f.List()->count(), 3);
-    QCOMPARE(f.List()->item(0)->text(), QStringLiteral("00102     Vestro"));
-    QCOMPARE(f.List()->item(2)->text(), QStringLiteral("00024     Pendrix"));
+    QCOMPARE(f.ListCount(), 3);
+    QCOMPARE(f.ListRow(0), QStringLiteral("00102     Vestro"));
+    QCOMPARE(f.ListRow(2), QStringLiteral("00024     Pendrix"));
 }
 
 void TestMainWindow::tickerTable()
@@ -155,7 +154,7 @@ void TestMainWindow::unreadableScoreFileEndsTheCreation()
     QCOMPARE(failures.Reports().size(), 1);
     QVERIFY2(failures.Reports()[0].startsWith(QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(path)),
              qPrintable(failures.Reports()[0]));
-    QCOMPARE(f.List()->count(), 0);
+    QCOMPARE(f.ListCount(), 0);
     QVERIFY(f.form1->Highscores().Lines().isEmpty());
     QCOMPARE(f.Label("LLevel")->text(), QStringLiteral("LLevel"));
     QCOMPARE(f.Label("LSong")->text(), QStringLiteral("Song wählen")); // the music came before

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <optional>
@@ -28,7 +27,7 @@ private slots:
     void closeBoxOnlyHides();
     void secondCrashKeepsTheNameAndShowsTheNewestScore();
     void saveAfterRestartStoresTheRunningSeconds();
-    void failedSaveKeepsTheNameAndTheOldList();
+    void failedSaveKeepsTheLineForTheNextSave();
     void keysFollowAClickIntoTheMainWindow();
     void twoGamesInOneFolderKeepEachOthersLines();
 
@@ -77,8 +76,8 @@ void TestScoreDialog::enterInTheNameFieldSaves()
     f.Press(Qt::Key_Return);
     QVERIFY(!f.form2->isVisible());
     QVERIFY(f.NameField()->text().isEmpty());
-    QCOMPARE(f.List()->count(), 4);
-    QCOMPARE(f.List()->item(1)->text(), QStringLiteral("00057     Zoë"));
+    QTRY_COMPARE(f.ListCount(), 4);
+    QCOMPARE(f.ListRow(1), QStringLiteral("00057     Zoë"));
     QFile file(QStringLiteral("Highscores.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("00102     Vestro\r\n00057     Zo\xEB\r\n00046     Ovo\r\n00024     Pendrix\r\n"));
@@ -99,7 +98,7 @@ void TestScoreDialog::escapeCancels()
     QVERIFY(!f.form2->isVisible());
     QVERIFY(f.NameField()->text().isEmpty());
     QVERIFY(!QFile::exists(QStringLiteral("Highscores.dat")));
-    QCOMPARE(f.List()->count(), 3);
+    QCOMPARE(f.ListCount(), 3);
     QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
     QVERIFY(f.form1->isVisible()); // Esc in the dialog is not the main window's quit
 }
@@ -182,26 +181,38 @@ void TestScoreDialog::saveAfterRestartStoresTheRunningSeconds()
     Game::ForTests(f.form1->GameModel()).State().Elapsed = 5; // the running game's seconds so far
     f.Button("BBSpeichern")->click();
     QCOMPARE(f.Label("LScore")->text(), QStringLiteral("40"));
-    QCOMPARE(f.List()->item(2)->text(), QStringLiteral("00024     Pendrix"));
-    QCOMPARE(f.List()->item(3)->text(), QStringLiteral("00005     Ada"));
+    QTRY_COMPARE(f.ListCount(), 4);
+    QCOMPARE(f.ListRow(2), QStringLiteral("00024     Pendrix"));
+    QCOMPARE(f.ListRow(3), QStringLiteral("00005     Ada"));
 }
 
-void TestScoreDialog::failedSaveKeepsTheNameAndTheOldList()
+// The save runs after the dialog has closed: a failure comes in the error
+// box, and the line stays in the table and goes with the next save.
+void TestScoreDialog::failedSaveKeepsTheLineForTheNextSave()
 {
     MainWindowFixture f;
     QDir().mkdir(QStringLiteral("Highscores.dat"));
     Crash(f, 57);
     QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
     f.Press(Qt::Key_Return);
-    QCOMPARE(failures_->Reports().size(), 1);
+    QTRY_COMPARE(failures_->Reports().size(), 1);
     QVERIFY2(failures_->Reports()[0].startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ")
                                          .arg(QDir::current().absoluteFilePath(QStringLiteral("Highscores.dat")))),
              qPrintable(failures_->Reports()[0]));
-    QVERIFY(!f.form2->isVisible());
-    QCOMPARE(f.List()->count(), 3); // not refreshed
-    QCOMPARE(f.form1->Highscores().Lines().size(), 4); // the table holds the line already
-    QCOMPARE(f.NameField()->text(), QStringLiteral("Ada"));
-    QVERIFY(QApplication::focusWidget() != f.Button("BBNeu"));
+    QCOMPARE(f.ListCount(), 4); // the table holds the line
+    QCOMPARE(f.ListRow(1), QStringLiteral("00057     Ada"));
+    QVERIFY(f.form1->Highscores().HasUnsaved());
+
+    QDir().rmdir(QStringLiteral("Highscores.dat"));
+    f.Button("BBNeu")->click();
+    Crash(f, 12);
+    f.Press(Qt::Key_Return);
+    QTRY_VERIFY(!f.form1->Highscores().HasUnsaved());
+    QCOMPARE(failures_->Reports().size(), 1);
+    QFile file(QStringLiteral("Highscores.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             QByteArray("00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n00024     Pendrix\r\n00012     \r\n"));
 }
 
 // Where the window system leaves the keyboard with the open dialog although
@@ -232,18 +243,19 @@ void TestScoreDialog::twoGamesInOneFolderKeepEachOthersLines()
     Crash(first, 57);
     QTest::keyClicks(first.NameField(), QStringLiteral("Ada"));
     first.Button("BBSpeichern")->click();
+    QTRY_COMPARE(first.ListCount(), 4); // saved: the second would find the lock held, and try again a second later
     Crash(second, 30);
     QTest::keyClicks(second.NameField(), QStringLiteral("Bo"));
     second.Button("BBSpeichern")->click();
 
-    QVERIFY2(failures_->Reports().isEmpty(), qPrintable(failures_->Reports().join('\n')));
     const QByteArrayList merged{"00102     Vestro", "00057     Ada", "00046     Ovo", "00030     Bo", "00024     Pendrix"};
+    QTRY_COMPARE(second.form1->Highscores().Lines(), merged);
+    QVERIFY2(failures_->Reports().isEmpty(), qPrintable(failures_->Reports().join('\n')));
     QFile file(QStringLiteral("Highscores.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), merged.join("\r\n") + "\r\n");
-    QCOMPARE(second.form1->Highscores().Lines(), merged);
-    QCOMPARE(second.List()->count(), merged.size());
-    QCOMPARE(second.List()->item(1)->text(), QStringLiteral("00057     Ada"));
+    QCOMPARE(second.ListCount(), merged.size());
+    QCOMPARE(second.ListRow(1), QStringLiteral("00057     Ada"));
     QVERIFY(!QFile::exists(QStringLiteral("Highscores.dat.lock")));
 }
 

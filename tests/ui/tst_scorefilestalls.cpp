@@ -2,22 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "failurerecorder.h"
+#include "filebytes.h"
 #include "mainwindowfixture.h"
+#include "processmemory.h"
+#include "stoppedlockholder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QTimer>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <optional>
 
 // What a player's folder may hold must not freeze the window: a huge line in
-// the score file, or another copy of the game stopped while it saves. A
+// the score file, a table of millions of lines, or another copy of the game
+// stopped while it saves. A
 // watchdog on the UI thread notes the longest time the event loop stood
 // still; the limit is one a busy machine keeps, the figures are in
 // bench/stalls.
@@ -28,6 +26,8 @@ private slots:
     void cleanup();
     void hugeLineLoadsShowsAndSaves_data();
     void hugeLineLoadsShowsAndSaves();
+    void hugeTableSavesEveryLine_data();
+    void hugeTableSavesEveryLine();
     void scoreSavedWhileTableIsReadIsKept();
     void saveAgainstStoppedLockHolderKeepsLine();
 
@@ -94,64 +94,30 @@ bool FileHoldsSavedTable(qint64 size, const QByteArray& tail)
     return file.readAll() == "\r\n" + tail;
 }
 
-long PeakMemoryBytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss * 1024L;
-}
-
-bool Sanitized()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-    return __has_feature(address_sanitizer);
-#else
-    return false;
-#endif
-}
-
 // The sanitizer's build runs without optimisation, at a third of the pace.
 qint64 Limit()
 {
     return Sanitized() ? 3 * StallLimitMs : StallLimitMs;
 }
 
-// Another copy of the game, stopped in the middle of its save (Ctrl+Z).
-class StoppedLockHolder {
-public:
-    StoppedLockHolder()
-    {
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            QLockFile lock(QStringLiteral("Highscores.dat.lock"));
-            lock.tryLock();
-            ::raise(SIGSTOP);
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(pid_, &status, WUNTRACED);
-    }
-    ~StoppedLockHolder() { Kill(); }
-    void Kill()
-    {
-        if (pid_ <= 0)
-            return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
-
-private:
-    pid_t pid_ = 0;
-};
+// The score file's lines, counted without holding them.
+qsizetype FileLineCount()
+{
+    QFile file(QStringLiteral("Highscores.dat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    qsizetype lines = 0;
+    for (QByteArray piece = file.read(MB); !piece.isEmpty(); piece = file.read(MB))
+        lines += piece.count('\n');
+    return lines;
+}
 
 } // namespace
 
 void TestScoreFileStalls::init()
 {
     failures_.emplace();
+    ResetPeakMemory();
 }
 
 void TestScoreFileStalls::cleanup()
@@ -167,7 +133,6 @@ void TestScoreFileStalls::Crash(MainWindowFixture& f, int elapsed)
     QTRY_VERIFY(f.form2->isActiveWindow());
 }
 
-// Smaller first: the peak memory of the process only grows.
 void TestScoreFileStalls::hugeLineLoadsShowsAndSaves_data()
 {
     QTest::addColumn<qint64>("size");
@@ -184,8 +149,8 @@ void TestScoreFileStalls::hugeLineLoadsShowsAndSaves()
         WriteTableWithHugeLine(size);
         create();
     });
-    QTRY_COMPARE(f.List()->count(), 3);
-    const QString shown = f.List()->item(1)->text();
+    QTRY_COMPARE(f.ListCount(), 3);
+    const QString shown = f.ListRow(1);
     QVERIFY2(shown.size() <= 200 && shown.endsWith(QChar(0x2026)) && shown.startsWith(QStringLiteral("xxxx")),
              qPrintable(shown.left(300)));
     QCOMPARE(f.form1->Highscores().Lines().at(1).size(), size);
@@ -193,13 +158,51 @@ void TestScoreFileStalls::hugeLineLoadsShowsAndSaves()
     Crash(f, 57);
     QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
     f.Button("BBSpeichern")->click();
-    QTest::qWait(30);
+    QTRY_COMPARE_WITH_TIMEOUT(f.ListCount(), 4, 60000);
 
     QVERIFY2(Reported().isEmpty(), qPrintable(Reported().join('\n')));
     QVERIFY(FileHoldsSavedTable(size, "00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n"));
     QVERIFY2(watchdog.Longest() < Limit(), qPrintable(QString::number(watchdog.Longest())));
     if (!Sanitized()) // the sanitizer's shadow memory is not the game's
         QVERIFY2(PeakMemoryBytes() < 4 * size + 45 * MB, qPrintable(QString::number(PeakMemoryBytes() / MB)));
+}
+
+void TestScoreFileStalls::hugeTableSavesEveryLine_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::newRow("500 000 lines") << 500000;
+    QTest::newRow("2 000 000 lines") << 2000000;
+}
+
+// The save of a table of millions of lines, and the list's refill after its
+// reading and after the save, leave the window answering; every line is
+// kept, and the memory stays in proportion to the file (38 MB for 2 000 000
+// lines, which took a gigabyte when the list held a widget item per line).
+void TestScoreFileStalls::hugeTableSavesEveryLine()
+{
+    QFETCH(int, lines);
+    const QByteArray table = GeneratedTable(lines);
+    Watchdog watchdog;
+    QTest::qWait(30);
+    MainWindowFixture f([&table](const std::function<void()>& create) {
+        WriteFileBytes(QStringLiteral("Highscores.dat"), table);
+        create();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(f.ListCount(), lines, 120000);
+
+    Crash(f, 57);
+    QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
+    f.Button("BBSpeichern")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(f.ListCount(), lines + 1, 120000);
+
+    QVERIFY2(Reported().isEmpty(), qPrintable(Reported().join('\n')));
+    QVERIFY2(watchdog.Longest() < Limit(), qPrintable(QString::number(watchdog.Longest())));
+    if (!Sanitized())
+        QVERIFY2(PeakMemoryBytes() < 8 * table.size() + 150 * MB, qPrintable(QString::number(PeakMemoryBytes() / MB)));
+    QCOMPARE(FileLineCount(), lines + 1);
+    const qsizetype row = f.form1->Highscores().Lines().indexOf("00057     Ada");
+    QVERIFY(row > 0);
+    QCOMPARE(f.ListRow(row), QStringLiteral("00057     Ada"));
 }
 
 // A game may end before a huge table has been read: its score waits for the
@@ -211,7 +214,7 @@ void TestScoreFileStalls::scoreSavedWhileTableIsReadIsKept()
         WriteTableWithHugeLine(16 * MB);
         create();
         TForm1& form1 = *f.form1;
-        QCOMPARE(f.List()->count(), 0);
+        QCOMPARE(f.ListCount(), 0);
         f.Button("BStart")->click();
         Game::ForTests(form1.GameModel()).State().Elapsed = 57;
         form1.GameModel().GameOver();
@@ -219,8 +222,8 @@ void TestScoreFileStalls::scoreSavedWhileTableIsReadIsKept()
         f.Button("BBSpeichern")->click();
     });
 
-    QTRY_COMPARE(f.List()->count(), 4);
-    QCOMPARE(f.List()->item(2)->text(), QStringLiteral("00057     Ada"));
+    QTRY_COMPARE(f.ListCount(), 4);
+    QCOMPARE(f.ListRow(2), QStringLiteral("00057     Ada"));
     QCOMPARE(f.Label("LLevel")->text(), QStringLiteral("Stufe"));
     QVERIFY2(Reported().isEmpty(), qPrintable(Reported().join('\n')));
     QVERIFY(FileHoldsSavedTable(16 * MB, "00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n"));
@@ -239,22 +242,23 @@ void TestScoreFileStalls::saveAgainstStoppedLockHolderKeepsLine()
     f.Button("BBSpeichern")->click();
     QTest::qWait(30);
 
-    QCOMPARE(Reported(), QStringList{"Datei \"" + QDir::current().absoluteFilePath("Highscores.dat") +
-                                    "\" wird gerade von einem anderen Programm gespeichert. Dein Eintrag bleibt in "
-                                    "der Tabelle und wird gespeichert, sobald die Datei frei ist"});
+    QTRY_COMPARE(Reported(), QStringList{"Datei \"" + QDir::current().absoluteFilePath("Highscores.dat") +
+                                        "\" wird gerade von einem anderen Programm gespeichert. Dein Eintrag bleibt in "
+                                        "der Tabelle und wird gespeichert, sobald die Datei frei ist"});
     QVERIFY2(watchdog.Longest() < Limit(), qPrintable(QString::number(watchdog.Longest())));
     QVERIFY(f.form1->Highscores().Lines().contains("00057     Ada"));
     f.time.Advance(5000); // still held: the retries stay quiet
+    QTest::qWait(100);
     QCOMPARE(Reported().size(), 1);
     QVERIFY(!QFile::exists(QStringLiteral("Highscores.dat")));
 
     holder.Kill();
     f.time.Advance(1000);
+    QTRY_VERIFY(!f.form1->Highscores().HasUnsaved());
     QFile file(QStringLiteral("Highscores.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n00024     Pendrix\r\n"));
     QCOMPARE(Reported().size(), 1);
-    QVERIFY(!f.form1->Highscores().HasUnsaved());
 }
 
 QTEST_MAIN(TestScoreFileStalls)

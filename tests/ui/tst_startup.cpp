@@ -9,7 +9,7 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +50,7 @@ protected:
         if (event->type() == QEvent::Paint && paints++ == 0) {
             firstFrame = {form1_.findChild<QLabel*>(QStringLiteral("LSong"))->text(),
                           form1_.findChild<QLabel*>(QStringLiteral("LLevel"))->text(),
-                          QString::number(form1_.findChild<QListWidget*>(QStringLiteral("LBAnzeige"))->count())};
+                          QString::number(form1_.findChild<QListView*>(QStringLiteral("LBAnzeige"))->model()->rowCount())};
             glyphsAtFirstFrame = !form1_.findChild<QPushButton*>(QStringLiteral("BBNeu"))->icon().isNull();
         }
         return false;

@@ -1,0 +1,226 @@
+// SPDX-FileCopyrightText: 2026 The Brambleknot authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "scorefiletemporary.h"
+
+#include "systemreason.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+constexpr char TemporaryInfix[] = ".saving-";
+constexpr int RandomLength = 6;
+constexpr char RandomCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+QByteArray TemporaryName(const QByteArray& target)
+{
+    QByteArray name = target + TemporaryInfix;
+    for (int i = 0; i < RandomLength; ++i)
+        name.append(RandomCharacters[QRandomGenerator::global()->bounded(int(sizeof RandomCharacters) - 1)]);
+    return name;
+}
+
+bool IsTemporarySuffix(QStringView suffix)
+{
+    return suffix.size() == RandomLength && std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+               return c.isDigit() || (c.unicode() < 128 && c.isLetter());
+           });
+}
+
+QByteArray FolderOf(const QByteArray& target)
+{
+    return QFile::encodeName(QFileInfo(QFile::decodeName(target)).path());
+}
+
+// Tries fresh random names until one is free: 0, or the reason none was.
+template <class Attempt>
+int WithFreshName(const QByteArray& target, QByteArray& name, Attempt attempt)
+{
+    int error = EEXIST;
+    for (int tries = 0; tries < 100 && error == EEXIST; ++tries) {
+        name = TemporaryName(target);
+        if (attempt(name.constData()))
+            return 0;
+        error = errno;
+    }
+    name.clear();
+    return error;
+}
+
+int WriteAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : ENOSPC;
+        data += written;
+        size -= written;
+    }
+    return 0;
+}
+
+bool StopsTheWriting(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EIO || error == EFBIG;
+}
+} // namespace
+
+std::optional<QString> UnwritableReason(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (info.isDir())
+        return SystemReason(EISDIR);
+    if (info.exists() && !info.isWritable())
+        return SystemReason(EACCES);
+    return std::nullopt;
+}
+
+// Both kinds are created for everyone to read and write, less what the
+// umask takes away, as a new file would be; the old file's permissions win.
+ScoreFileTemporary::ScoreFileTemporary(const QString& fileName, Naming naming)
+    : target_(QFile::encodeName(fileName))
+{
+    // A file system without unnamed files refuses them in one of these ways;
+    // the named file then says the real reason, if there is one.
+    if (!(naming == UnnamedWherePossible && CreateUnnamed()) && !CreateNamed())
+        return;
+    struct stat info {};
+    if (::stat(target_.constData(), &info) == 0)
+        ::fchmod(fd_, info.st_mode & 07777);
+}
+
+ScoreFileTemporary::~ScoreFileTemporary()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!name_.isEmpty())
+        ::unlink(name_.constData());
+}
+
+bool ScoreFileTemporary::CreateUnnamed()
+{
+    fd_ = ::open(FolderOf(target_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    return fd_ >= 0;
+}
+
+bool ScoreFileTemporary::CreateNamed()
+{
+    error_ = WithFreshName(target_, name_, [this](const char* name) {
+        fd_ = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd_ >= 0;
+    });
+    return error_ == 0;
+}
+
+QString ScoreFileTemporary::Reason() const
+{
+    return SystemReason(error_);
+}
+
+bool ScoreFileTemporary::Write(const char* data, qsizetype size)
+{
+    error_ = WriteAll(fd_, data, size);
+    return error_ == 0;
+}
+
+// The unnamed file gets a name of its own first: a link cannot replace an
+// existing file, a rename can. Through /proc, where any user may link it;
+// without /proc, as only a privileged one may.
+bool ScoreFileTemporary::LinkIn()
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+    error_ = WithFreshName(target_, name_, [&](const char* name) {
+        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0 ||
+               (errno == ENOENT && ::linkat(fd_, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0);
+    });
+    return error_ == 0;
+}
+
+ScoreFileTemporary::Outcome ScoreFileTemporary::Commit()
+{
+    if (name_.isEmpty() && !LinkIn())
+        return Failed(error_);
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0)
+        return Failed(errno ? errno : EIO);
+    if (::rename(name_.constData(), target_.constData()) != 0)
+        return Failed(errno);
+    name_.clear();
+    return Committed;
+}
+
+ScoreFileTemporary::Outcome ScoreFileTemporary::Failed(int error)
+{
+    error_ = error;
+    return StopsTheWriting(error) ? WriteStopped : Refused;
+}
+
+void RemoveStaleTemporaries(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QDir folder = info.dir();
+    const QString prefix = info.fileName() + QLatin1String(TemporaryInfix);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.startsWith(prefix) && IsTemporarySuffix(QStringView(name).sliced(prefix.size())))
+            ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+    }
+}
+
+// Opened without waiting, as for reading: only a regular file takes lines.
+ScoreFileAppender::ScoreFileAppender(const QString& fileName)
+{
+    fd_ = ::open(QFile::encodeName(fileName).constData(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = errno;
+        outcome_ = error_ == ENOENT ? Missing : Refused;
+        return;
+    }
+    struct stat info {};
+    const bool known = ::fstat(fd_, &info) == 0;
+    if (known && S_ISREG(info.st_mode)) {
+        outcome_ = Opened;
+        return;
+    }
+    error_ = known ? 0 : errno; // 0: something other than a regular file
+    ::close(fd_);
+    fd_ = -1;
+}
+
+ScoreFileAppender::~ScoreFileAppender()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+QString ScoreFileAppender::Reason() const
+{
+    return error_ ? SystemReason(error_) : NotRegularFileReason();
+}
+
+std::optional<char> ScoreFileAppender::LastByte()
+{
+    struct stat info {};
+    char last = 0;
+    if (::fstat(fd_, &info) != 0 || info.st_size == 0 || ::pread(fd_, &last, 1, info.st_size - 1) != 1)
+        return std::nullopt;
+    return last;
+}
+
+bool ScoreFileAppender::Append(const QByteArray& text)
+{
+    error_ = WriteAll(fd_, text.constData(), text.size());
+    return error_ == 0;
+}
