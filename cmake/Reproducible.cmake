@@ -13,6 +13,7 @@
 #   It is SOURCE_DATE_EPOCH when that is set, else the last commit's time;
 # - the installed folders get their modes from here, not from the umask.
 file(RELATIVE_PATH BK_SOURCE_FROM_BUILD ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+string(REGEX REPLACE "/$" "" BK_SOURCE_FROM_BUILD "${BK_SOURCE_FROM_BUILD}")
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=${BK_SOURCE_FROM_BUILD}/
   -ffile-prefix-map=${PROJECT_BINARY_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
 
