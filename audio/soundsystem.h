@@ -5,6 +5,7 @@
 
 #include "mediaplayer.h"
 
+#include <functional>
 #include <memory>
 
 // The sound output with the players that play through it. The game loads it
@@ -19,6 +20,16 @@ public:
     virtual std::unique_ptr<MediaPlayer> CreateSoundPlayer() = 0;
 };
 
+// What the module takes from the program that loads it, handed over when
+// the module is created: what there must be one of in the process. Failures
+// of the module's players go, like every other, to the program's
+// RunReportingFailures and its reporter (the error box). A Windows DLL
+// cannot take symbols from the program that loads it; the module takes
+// none on any platform.
+struct SoundModuleHost {
+    void (*runReportingFailures)(const std::function<void()>& handler);
+};
+
 // The module's one entry point, found by this name.
 #define BK_SOUND_SYSTEM_ENTRY "CreateSoundSystem"
-using SoundSystemEntry = SoundSystem* (*)();
+using SoundSystemEntry = SoundSystem* (*)(const SoundModuleHost& host);

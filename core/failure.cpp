@@ -13,13 +13,6 @@ FailureReporter& Reporter()
 }
 } // namespace
 
-Failure::Failure(const QString& text) : std::runtime_error(text.toStdString()) {}
-
-QString Failure::Text() const
-{
-    return QString::fromStdString(what());
-}
-
 void RunReportingFailures(const std::function<void()>& handler)
 {
     try {

@@ -11,10 +11,13 @@
 // A step that fails throws a Failure; the handler ends there and
 // RunReportingFailures, around every handler, shows the text in the error box.
 // Nothing else catches it.
+//
+// All of it is in this header: the sound module throws it too, and takes
+// nothing from the program but what the program hands it (soundsystem.h).
 class Failure : public std::runtime_error {
 public:
-    explicit Failure(const QString& text);
-    QString Text() const;
+    explicit Failure(const QString& text) : std::runtime_error(text.toStdString()) {}
+    QString Text() const { return QString::fromStdString(what()); }
 };
 
 using FailureReporter = std::function<void(const QString& text)>;

@@ -10,32 +10,12 @@
 
 namespace {
 
-// The letters of the three letter rows of a US keyboard, by the X/xkb key
-// code of their first key; Wayland compositors use the same key codes.
-struct LetterRow {
-    quint32 firstKeyCode;
-    const char* letters;
-};
-constexpr LetterRow UsLetterRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
-
 bool IsLetterOfAnotherScript(int key)
 {
     if (key <= 0xFF || key > 0xFFFF)
         return false;
     const QChar character(static_cast<char16_t>(key));
     return character.isLetter() && character.script() != QChar::Script_Latin;
-}
-
-// A layout without any Latin letters (Cyrillic, Greek, ...) gives the letters
-// the key types in the US layout.
-int UsLetterAt(quint32 keyCode)
-{
-    for (const LetterRow& row : UsLetterRows) {
-        const auto length = static_cast<quint32>(qstrlen(row.letters));
-        if (keyCode >= row.firstKeyCode && keyCode < row.firstKeyCode + length)
-            return row.letters[keyCode - row.firstKeyCode];
-    }
-    return 0;
 }
 
 } // namespace
@@ -59,10 +39,8 @@ KeyCode VirtualKeyCode(const QKeyEvent& event)
     }
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return KeyCode(key); // Qt's codes for these are the same as the virtual-key codes
-    if (IsLetterOfAnotherScript(key)) {
-        const int latin = LatinGroupLetter(event.nativeScanCode());
-        return KeyCode(latin != 0 ? latin : UsLetterAt(event.nativeScanCode()));
-    }
+    if (IsLetterOfAnotherScript(key))
+        return KeyCode(LatinLetterOfKey(event.nativeScanCode()));
     return KeyNone;
 }
 

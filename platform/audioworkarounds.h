@@ -8,18 +8,22 @@
 #include <thread>
 #include <type_traits>
 
-// What SDL and the desktop's sound stack need so that the game's sound
-// behaves on a Linux desktop. docs/architecture.md lists every such
-// workaround of the program, with the reason and when it can go.
+// What SDL and the system's sound stack need so that the game's sound
+// behaves on the desktop. docs/architecture.md lists every such workaround
+// of the program, with the reason and when it can go. The SDL hints and the
+// hang watch are the same everywhere (audioworkarounds.cpp); the rest is the
+// platform's.
 
 // Without a sound server, ALSA's configuration tries one device after the
 // other and prints a line for each that is missing. Whether any output works
-// is told once, by the device itself.
+// is told once, by the device itself. Nothing to do where there is no ALSA.
 void QuietenAlsa();
 
 // The name, icon and role under which the desktop's volume mixer lists the
-// game's stream.
+// game's stream: SDL's hints, and what the sound server takes from elsewhere
+// (NameTheStreamForTheSoundServer).
 void NameTheStream();
+void NameTheStreamForTheSoundServer();
 
 // SDL would otherwise turn SIGINT and SIGTERM into quit events that nobody
 // reads, and the game could no longer be ended by a signal. Before every

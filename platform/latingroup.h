@@ -5,8 +5,10 @@
 
 #include <QtGlobal>
 
-// The Latin letter (upper case, 'A' to 'Z') that a key types in another group
-// of the keyboard layout, say the "us" of a "ru,us" layout, as desktop
-// shortcuts find it; 0 where no group of the layout has a Latin letter on
-// that key, or where the window system does not tell (only X11 does).
-int LatinGroupLetter(quint32 nativeKeyCode);
+// The Latin letter (upper case, 'A' to 'Z') that a key of a layout without
+// Latin letters (Cyrillic, Greek, ...) stands for, as desktop shortcuts find
+// it: the letter it types in another group of the layout, say the "us" of a
+// "ru,us" layout, or with no such group, the letter on that key of a US
+// keyboard. 0 for a key that has no letter there. `nativeScanCode` is the
+// key event's.
+int LatinLetterOfKey(quint32 nativeScanCode);

@@ -7,9 +7,9 @@
 
 #include <optional>
 
-// The platform's part of reading the score file (posix/scorefilereader.cpp):
-// opening it, reading it piece by piece, and telling one version of it from
-// the next.
+// The platform's part of reading the score file (scorefilereader.cpp; the
+// stamp in posix/ and windows/): opening it, reading it piece by piece, and
+// telling one version of it from the next.
 
 // What tells one version of the file from another: a save by another copy
 // of the game puts a new file in its place.

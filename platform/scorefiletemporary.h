@@ -8,10 +8,10 @@
 
 #include <optional>
 
-// The platform's part of saving the score file
-// (posix/scorefiletemporary.cpp): the new text goes into a file beside the
-// old one, which takes the old one's place only when it is complete; at the
-// program's end, lines may instead go onto the end of the file as it is.
+// The platform's part of saving the score file (scorefiletemporary.cpp; the
+// files' calls in posix/ and windows/): the new text goes into a file beside
+// the old one, which takes the old one's place only when it is complete; at
+// the program's end, lines may instead go onto the end of the file as it is.
 
 // Why no save can replace the file at all (a folder of that name, a
 // read-only file), in the game's language; nothing when one may.
@@ -47,14 +47,14 @@ public:
     Outcome Commit();
 
 private:
-    bool CreateUnnamed();
+    bool CreateUnnamed(); // where the system has unnamed files (POSIX)
     bool CreateNamed();
-    bool LinkIn();
+    bool LinkIn(); // names an unnamed file (POSIX)
     Outcome Failed(int error);
 
     QByteArray target_;
     QByteArray name_; // empty while the file has none
-    int fd_ = -1;
+    int fd_ = -1; // the C library's descriptor, on Windows too
     int error_ = 0;
 };
 

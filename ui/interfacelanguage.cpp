@@ -3,6 +3,8 @@
 
 #include "interfacelanguage.h"
 
+#include "languagesetting.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QList>
@@ -12,11 +14,11 @@
 
 namespace {
 
-// "de_AT.UTF-8@euro" speaks "de".
+// "de_AT.UTF-8@euro" speaks "de", and so does Windows' "de-AT".
 QByteArray LanguageOf(const QByteArray& locale)
 {
     qsizetype end = 0;
-    while (end < locale.size() && !QByteArrayView("_.@").contains(locale.at(end)))
+    while (end < locale.size() && !QByteArrayView("_.@-").contains(locale.at(end)))
         ++end;
     return locale.left(end).toLower();
 }
@@ -70,7 +72,7 @@ InterfaceLanguage ChooseInterfaceLanguage(const EnvironmentLookup& environment)
 
 InterfaceLanguage ChooseInterfaceLanguage()
 {
-    return ChooseInterfaceLanguage([](const char* name) { return qgetenv(name); });
+    return ChooseInterfaceLanguage(LanguageSetting);
 }
 
 // Qt's own texts (context menus, standard buttons) are English without a

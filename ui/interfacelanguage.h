@@ -18,8 +18,10 @@ using EnvironmentLookup = std::function<QByteArray(const char* name)>;
 // of LC_ALL, LC_MESSAGES and LANG that is set names the locale; a C or POSIX
 // locale, or none, keeps the game's own German and LANGUAGE is not asked.
 // Otherwise LANGUAGE, a list of preferences, comes before the locale's
-// language: the first German or English entry of it wins.
+// language: the first German or English entry of it wins. A locale may be
+// named as on POSIX ("de_AT.UTF-8") or as on Windows ("de-AT").
 InterfaceLanguage ChooseInterfaceLanguage(const EnvironmentLookup& environment);
+// By the player's settings, as the platform keeps them (LanguageSetting).
 InterfaceLanguage ChooseInterfaceLanguage();
 
 // Installs the game's translation, and Qt's own texts in the same language,

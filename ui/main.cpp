@@ -9,6 +9,7 @@
 #include "program.h"
 #include "qttimesource.h"
 #include "screenupdates.h"
+#include "shippedfonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (fontConfiguration.joinable())
         fontConfiguration.join();
+    AddShippedFonts();
     InstallInterfaceTranslations(ChooseInterfaceLanguage());
     // The name of the installed .desktop file, which Wayland takes as the app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(BK_APP_ID));

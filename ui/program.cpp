@@ -14,7 +14,7 @@ std::unique_ptr<SoundSystem> LoadSoundSystem()
     QStringList errors;
     if (auto entry = reinterpret_cast<SoundSystemEntry>(
             ResolveModuleEntry(QStringLiteral("brambleknot-sound"), BK_SOUND_SYSTEM_ENTRY, errors)))
-        return std::unique_ptr<SoundSystem>(entry());
+        return std::unique_ptr<SoundSystem>(entry(SoundModuleHost{&RunReportingFailures}));
     throw Failure(Program::tr("Die Tonausgabe kann nicht geladen werden: %1").arg(errors.join(QStringLiteral("; "))));
 }
 } // namespace

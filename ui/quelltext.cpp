@@ -78,6 +78,9 @@ void TForm1::CreateControls()
     LBAnzeige->setLayoutMode(QListView::Batched);
     LBAnzeige->setBatchSize(10000);
     LBAnzeige->setStyleSheet(QStringLiteral("QListView::item { height: 13px; padding: 0px; }"));
+    // Its own, as the window's: with a style sheet, the list would take the
+    // platform's font for lists where it has one (Windows: "MS Shell Dlg").
+    LBAnzeige->setFont(WindowFont());
     highscoreList_ = new HighscoreListModel(LBAnzeige);
     LBAnzeige->setModel(highscoreList_);
 

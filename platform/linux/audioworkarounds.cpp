@@ -3,24 +3,11 @@
 
 #include "audioworkarounds.h"
 
-#include <SDL.h>
-
 #include <dlfcn.h>
 
-#include <atomic>
 #include <cstdlib>
 
 namespace {
-// When the audio thread last mixed a buffer.
-std::atomic<std::chrono::steady_clock::rep> lastMixed{0};
-
-constexpr auto StuckAfter = std::chrono::milliseconds(250);
-
-std::chrono::steady_clock::rep Now()
-{
-    return std::chrono::steady_clock::now().time_since_epoch().count();
-}
-
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 } // namespace
 
@@ -36,28 +23,9 @@ void QuietenAlsa()
 // PulseAudio driver passes no role on: PulseAudio's client library takes both
 // from the environment, PipeWire's takes the icon from PIPEWIRE_PROPS. What
 // the player has set there already stays.
-void NameTheStream()
+void NameTheStreamForTheSoundServer()
 {
-    SDL_SetHint(SDL_HINT_APP_NAME, "Brambleknot");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Brambleknot");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Brambleknot");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
     setenv("PULSE_PROP_application.icon_name", BK_APP_ID, 0);
     setenv("PULSE_PROP_media.role", "game", 0);
     setenv("PIPEWIRE_PROPS", "{ application.icon-name = \"" BK_APP_ID "\" }", 0);
-}
-
-void LeaveSignalsToTheProgram()
-{
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-}
-
-void NoteMixed()
-{
-    lastMixed = Now();
-}
-
-bool AudioThreadStuck()
-{
-    return std::chrono::steady_clock::duration(Now() - lastMixed.load()) > StuckAfter;
 }

@@ -3,58 +3,20 @@
 
 #include "scorefiletemporary.h"
 
-#include "systemreason.h"
+#include "savingname.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 namespace {
-constexpr char TemporaryInfix[] = ".saving-";
-constexpr int RandomLength = 6;
-constexpr char RandomCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-QByteArray TemporaryName(const QByteArray& target)
-{
-    QByteArray name = target + TemporaryInfix;
-    for (int i = 0; i < RandomLength; ++i)
-        name.append(RandomCharacters[QRandomGenerator::global()->bounded(int(sizeof RandomCharacters) - 1)]);
-    return name;
-}
-
-bool IsTemporarySuffix(QStringView suffix)
-{
-    return suffix.size() == RandomLength && std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
-               return c.isDigit() || (c.unicode() < 128 && c.isLetter());
-           });
-}
-
 QByteArray FolderOf(const QByteArray& target)
 {
     return QFile::encodeName(QFileInfo(QFile::decodeName(target)).path());
-}
-
-// Tries fresh random names until one is free: 0, or the reason none was.
-template <class Attempt>
-int WithFreshName(const QByteArray& target, QByteArray& name, Attempt attempt)
-{
-    int error = EEXIST;
-    for (int tries = 0; tries < 100 && error == EEXIST; ++tries) {
-        name = TemporaryName(target);
-        if (attempt(name.constData()))
-            return 0;
-        error = errno;
-    }
-    name.clear();
-    return error;
 }
 
 int WriteAll(int fd, const char* data, qsizetype size)
@@ -70,22 +32,7 @@ int WriteAll(int fd, const char* data, qsizetype size)
     }
     return 0;
 }
-
-bool StopsTheWriting(int error)
-{
-    return error == ENOSPC || error == EDQUOT || error == EIO || error == EFBIG;
-}
 } // namespace
-
-std::optional<QString> UnwritableReason(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    if (info.isDir())
-        return SystemReason(EISDIR);
-    if (info.exists() && !info.isWritable())
-        return SystemReason(EACCES);
-    return std::nullopt;
-}
 
 // Both kinds are created for everyone to read and write, less what the
 // umask takes away, as a new file would be; the old file's permissions win.
@@ -124,11 +71,6 @@ bool ScoreFileTemporary::CreateNamed()
     return error_ == 0;
 }
 
-QString ScoreFileTemporary::Reason() const
-{
-    return SystemReason(error_);
-}
-
 bool ScoreFileTemporary::Write(const char* data, qsizetype size)
 {
     error_ = WriteAll(fd_, data, size);
@@ -162,23 +104,6 @@ ScoreFileTemporary::Outcome ScoreFileTemporary::Commit()
     return Committed;
 }
 
-ScoreFileTemporary::Outcome ScoreFileTemporary::Failed(int error)
-{
-    error_ = error;
-    return StopsTheWriting(error) ? WriteStopped : Refused;
-}
-
-void RemoveStaleTemporaries(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    const QDir folder = info.dir();
-    const QString prefix = info.fileName() + QLatin1String(TemporaryInfix);
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (name.startsWith(prefix) && IsTemporarySuffix(QStringView(name).sliced(prefix.size())))
-            ::unlink(QFile::encodeName(folder.filePath(name)).constData());
-    }
-}
-
 // Opened without waiting, as for reading: only a regular file takes lines.
 ScoreFileAppender::ScoreFileAppender(const QString& fileName)
 {
@@ -203,11 +128,6 @@ ScoreFileAppender::~ScoreFileAppender()
 {
     if (fd_ >= 0)
         ::close(fd_);
-}
-
-QString ScoreFileAppender::Reason() const
-{
-    return error_ ? SystemReason(error_) : NotRegularFileReason();
 }
 
 std::optional<char> ScoreFileAppender::LastByte()

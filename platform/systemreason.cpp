@@ -3,11 +3,12 @@
 
 #include "systemreason.h"
 
+#include "errorname.h"
+
 #include <QCoreApplication>
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 
 namespace {
 struct Reason {
@@ -16,7 +17,8 @@ struct Reason {
 };
 
 // The reasons a load or a save of a game file can meet; any other keeps the
-// C library's name for it.
+// C library's name for it. The error numbers are the C library's; on Windows
+// the system's own errors are mapped onto them (windows/windowscalls.cpp).
 constexpr std::array Reasons = {
     Reason{ENOENT, QT_TRANSLATE_NOOP("SystemReason", "Datei oder Ordner nicht gefunden")},
     Reason{ENOTDIR, QT_TRANSLATE_NOOP("SystemReason", "Ein Teil des Pfades ist kein Ordner")},
@@ -47,7 +49,7 @@ QString SystemReason(int error)
             return QCoreApplication::translate("SystemReason", reason.text);
     return QCoreApplication::translate("SystemReason", "Systemfehler %1 (%2)")
         .arg(error)
-        .arg(QString::fromLatin1(strerrorname_np(error) ? strerrorname_np(error) : "?"));
+        .arg(ErrorName(error));
 }
 
 QString NotRegularFileReason()
