@@ -41,6 +41,11 @@ void TestInterfaceLanguage::chosenFromTheEnvironment_data()
     row("French", "", "", "", "fr_FR.UTF-8", true);
     row("Japanese", "", "", "", "ja_JP.eucJP", true);
     row("Dutch, not German", "", "", "", "nl_DE.UTF-8", true);
+    // Windows names the display language's locale so.
+    row("Windows German", "", "", "", "de-DE", false);
+    row("Windows Swiss German", "", "", "", "de-CH", false);
+    row("Windows English", "", "", "", "en-US", true);
+    row("Windows Dutch", "", "", "", "nl-NL", true);
     // LC_ALL before LC_MESSAGES before LANG.
     row("LC_MESSAGES before LANG", "", "", "en_US.UTF-8", "de_DE.UTF-8", true);
     row("LC_MESSAGES C before LANG", "", "", "C", "en_US.UTF-8", false);
