@@ -17,6 +17,11 @@ function(bk_add_test_run name executable)
   set(environment QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp ${ARGN})
   list(TRANSFORM environment REPLACE "^([A-Za-z_]+)=(.*)$" "\\1=set:\\2")
+  # Under wine a test's console output does not reach CTest: its log goes
+  # into <name>.log in the build folder, which tests/windows/check-units shows.
+  if(WIN32)
+    list(APPEND executable -o ${name}.log,txt)
+  endif()
   add_test(NAME ${name} COMMAND ${executable})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT_MODIFICATION "${BK_TEST_ENVIRONMENT};${environment}"
