@@ -3,9 +3,9 @@
 
 #include "audioworkarounds.h"
 
-#include <dlfcn.h>
+#include <QByteArray>
 
-#include <cstdlib>
+#include <dlfcn.h>
 
 namespace {
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
@@ -19,13 +19,24 @@ void QuietenAlsa()
         setHandler(&IgnoreAlsaMessage);
 }
 
+namespace {
+// Through Qt, under the lock Qt reads the environment with: its other
+// threads (a test's watchdog, for one) read it at any time, and a read
+// while the C library grows the environment crashed.
+void SetUnlessSet(const char* name, const char* value)
+{
+    if (!qEnvironmentVariableIsSet(name))
+        qputenv(name, QByteArray(value));
+}
+} // namespace
+
 // The icon is the installed one. SDL has no hint for the icon, and its
 // PulseAudio driver passes no role on: PulseAudio's client library takes both
 // from the environment, PipeWire's takes the icon from PIPEWIRE_PROPS. What
 // the player has set there already stays.
 void NameTheStreamForTheSoundServer()
 {
-    setenv("PULSE_PROP_application.icon_name", BK_APP_ID, 0);
-    setenv("PULSE_PROP_media.role", "game", 0);
-    setenv("PIPEWIRE_PROPS", "{ application.icon-name = \"" BK_APP_ID "\" }", 0);
+    SetUnlessSet("PULSE_PROP_application.icon_name", BK_APP_ID);
+    SetUnlessSet("PULSE_PROP_media.role", "game");
+    SetUnlessSet("PIPEWIRE_PROPS", "{ application.icon-name = \"" BK_APP_ID "\" }");
 }
