@@ -1,0 +1,31 @@
+# SPDX-FileCopyrightText: 2026 The Brambleknot authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What every program of the sanitizer build gets besides the sanitizers.
+
+# bk_programs(<folder> <variable>): the executables defined in <folder> and
+# the folders below it.
+function(bk_programs folder variable)
+  set(programs)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      list(APPEND programs ${target})
+    endif()
+  endforeach()
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    bk_programs(${subfolder} below)
+    list(APPEND programs ${below})
+  endforeach()
+  set(${variable} ${programs} PARENT_SCOPE)
+endfunction()
+
+# Each program starts the threads of Qt's pool before main(), unseen by the
+# leak checker: what Qt keeps of them now and then is not the game's leak.
+bk_programs(${PROJECT_SOURCE_DIR} programs)
+add_library(bk_qtpoolunchecked OBJECT ${PROJECT_SOURCE_DIR}/tests/support/qtpoolunchecked.cpp)
+target_link_libraries(bk_qtpoolunchecked PUBLIC Qt6::Core)
+foreach(program IN LISTS programs)
+  target_link_libraries(${program} PRIVATE bk_qtpoolunchecked)
+endforeach()
