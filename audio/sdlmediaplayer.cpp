@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 // Looked up when a failure happens, in the language the program chose.
@@ -53,10 +52,10 @@ QString TooLongText(const QString& fileName)
 // SDL would only say that it could not.
 SDL_RWops* OpenFile(const QString& fileName)
 {
-    const RegularFile opened = OpenRegularFile(fileName);
-    switch (opened.outcome) {
+    RegularFile opened(fileName);
+    switch (opened.Outcome()) {
     case RegularFile::Failed:
-        throw Failure(FileErrorText(opened.error, fileName));
+        throw Failure(FileErrorText(opened.Error(), fileName));
     case RegularFile::Directory:
         throw Failure(NoSoundText(fileName));
     case RegularFile::NotRegular:
@@ -65,11 +64,9 @@ SDL_RWops* OpenFile(const QString& fileName)
     case RegularFile::Opened:
         break;
     }
-    std::FILE* file = ::fdopen(opened.fd, "rb");
-    if (!file) {
-        ::close(opened.fd);
+    std::FILE* file = opened.TakeStream();
+    if (!file)
         throw Failure(UnknownErrorText());
-    }
     SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
     if (!source) {
         std::fclose(file);

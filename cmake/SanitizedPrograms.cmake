@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Brambleknot authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What every program of the sanitizer build gets besides the sanitizers.
+# What every program of the sanitizer build, the game's among them, gets
+# besides the sanitizers: the sources in sanitized/.
 
 # bk_programs(<folder> <variable>): the executables defined in <folder> and
 # the folders below it.
@@ -21,11 +22,12 @@ function(bk_programs folder variable)
   set(${variable} ${programs} PARENT_SCOPE)
 endfunction()
 
-# Each program starts the threads of Qt's pool before main(), unseen by the
-# leak checker: what Qt keeps of them now and then is not the game's leak.
+# Each program, the game's too, starts the threads of Qt's pool before
+# main(), unseen by the leak checker (sanitized/): what Qt keeps of them now
+# and then is not the game's leak.
 bk_programs(${PROJECT_SOURCE_DIR} programs)
-add_library(bk_qtpoolunchecked OBJECT ${PROJECT_SOURCE_DIR}/tests/support/qtpoolunchecked.cpp)
-target_link_libraries(bk_qtpoolunchecked PUBLIC Qt6::Core)
+add_library(bk_sanitized_qtpool OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitized/qtpoolstartedunchecked.cpp)
+target_link_libraries(bk_sanitized_qtpool PUBLIC Qt6::Core)
 foreach(program IN LISTS programs)
-  target_link_libraries(${program} PRIVATE bk_qtpoolunchecked)
+  target_link_libraries(${program} PRIVATE bk_sanitized_qtpool)
 endforeach()

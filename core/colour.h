@@ -17,7 +17,9 @@ inline constexpr Colour clYellow = 0xFFFF00;
 inline constexpr Colour clBlue = 0x0000FF;
 inline constexpr Colour clWhite = 0xFFFFFF;
 
-// The desktop's text colour: not a fixed value, the window resolves it.
+// The desktop's text colour, which the labels have from their making: not a
+// fixed value, and no step sets it again, so nothing paints with this one; it
+// names the colour a label has before any step sets one.
 inline constexpr Colour clWindowText = 0x01000000;
 
 // What a pixel read outside the arena returns: equal to no colour above.

@@ -6,8 +6,7 @@
 #include "failure.h"
 #include "modules.h"
 #include "paddriver.h"
-
-#include <pthread.h>
+#include "threadname.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -82,7 +81,7 @@ struct Gamepad::Shared {
 
     void Run()
     {
-        pthread_setname_np(pthread_self(), "pads");
+        NameThisThread("pads");
         std::unique_ptr<PadDriver> driver = CreatePadDriver();
         AnnounceReady();
         if (driver) {

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// The platform's part of the score file's lock (scorefilelock.cpp in posix/
-// and windows/): the reasons that QLockFile does not give.
+// The platform's part of the score file's lock (scorefilelock.cpp, on the
+// calls in posix/ and windows/): the reasons that QLockFile does not give.
 
 // Why the lock cannot be taken, in the game's language.
 struct LockProblem {

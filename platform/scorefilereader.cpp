@@ -3,28 +3,24 @@
 
 #include "scorefilereader.h"
 
-#include "regularfile.h"
 #include "systemreason.h"
 
 #include <cerrno>
-#include <unistd.h>
 
-// The file is read through the C library's descriptor that OpenRegularFile
-// gives on every platform; only the stamp is the platform's own.
-ScoreFileReader::ScoreFileReader(const QString& fileName)
+// Only the stamp is the platform's own; the file comes open, and is read,
+// as RegularFile gives it on every platform.
+ScoreFileReader::ScoreFileReader(const QString& fileName) : file_(fileName)
 {
-    const RegularFile opened = OpenRegularFile(fileName);
-    switch (opened.outcome) {
+    switch (file_.Outcome()) {
     case RegularFile::Opened:
         outcome_ = Opened;
-        fd_ = opened.fd;
         break;
     case RegularFile::Directory:
         outcome_ = Missing;
         break;
     case RegularFile::Failed:
-        outcome_ = opened.error == ENOENT || opened.error == ENOTDIR ? Missing : Refused;
-        reason_ = SystemReason(opened.error);
+        outcome_ = file_.Error() == ENOENT || file_.Error() == ENOTDIR ? Missing : Refused;
+        reason_ = SystemReason(file_.Error());
         break;
     case RegularFile::NotRegular:
         reason_ = NotRegularFileReason();
@@ -32,23 +28,12 @@ ScoreFileReader::ScoreFileReader(const QString& fileName)
     }
 }
 
-ScoreFileReader::~ScoreFileReader()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
 qsizetype ScoreFileReader::Read(char* buffer, qsizetype size)
 {
-    for (;;) {
-        const ssize_t got = ::read(fd_, buffer, size);
-        if (got >= 0)
-            return got;
-        if (errno != EINTR) {
-            reason_ = SystemReason(errno);
-            return -1;
-        }
-    }
+    const qsizetype got = file_.Read(buffer, size);
+    if (got < 0)
+        reason_ = SystemReason(file_.Error());
+    return got;
 }
 
 QString OutOfMemoryReason()

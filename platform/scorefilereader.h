@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "regularfile.h"
+
 #include <QString>
 
 #include <optional>
@@ -37,7 +39,6 @@ public:
     };
 
     explicit ScoreFileReader(const QString& fileName);
-    ~ScoreFileReader();
     ScoreFileReader(const ScoreFileReader&) = delete;
     ScoreFileReader& operator=(const ScoreFileReader&) = delete;
 
@@ -50,8 +51,8 @@ public:
     qsizetype Read(char* buffer, qsizetype size);
 
 private:
+    RegularFile file_;
     Opening outcome_ = Refused;
-    int fd_ = -1;
     QString reason_;
 };
 

@@ -9,37 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
-#include <algorithm>
+#include <cerrno>
 
 // What a save is on every platform; its files' calls are the platform's own.
 
 namespace {
-constexpr char TemporaryInfix[] = ".saving-";
-constexpr int RandomLength = 6;
-constexpr char RandomCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-bool IsTemporarySuffix(QStringView suffix)
-{
-    return suffix.size() == RandomLength && std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
-               return c.isDigit() || (c.unicode() < 128 && c.isLetter());
-           });
-}
-
 bool StopsTheWriting(int error)
 {
     return error == ENOSPC || error == EDQUOT || error == EIO || error == EFBIG;
 }
 } // namespace
-
-QByteArray TemporaryName(const QByteArray& target)
-{
-    QByteArray name = target + TemporaryInfix;
-    for (int i = 0; i < RandomLength; ++i)
-        name.append(RandomCharacters[QRandomGenerator::global()->bounded(int(sizeof RandomCharacters) - 1)]);
-    return name;
-}
 
 std::optional<QString> UnwritableReason(const QString& fileName)
 {
@@ -66,9 +46,8 @@ void RemoveStaleTemporaries(const QString& fileName)
 {
     const QFileInfo info(fileName);
     const QDir folder = info.dir();
-    const QString prefix = info.fileName() + QLatin1String(TemporaryInfix);
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (name.startsWith(prefix) && IsTemporarySuffix(QStringView(name).sliced(prefix.size())))
+        if (IsTemporaryNameOf(info.fileName(), name))
             QFile::remove(folder.filePath(name));
     }
 }

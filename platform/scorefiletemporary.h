@@ -9,7 +9,7 @@
 #include <optional>
 
 // The platform's part of saving the score file (scorefiletemporary.cpp; the
-// files' calls in posix/ and windows/): the new text goes into a file beside
+// files' calls in linux/ and windows/): the new text goes into a file beside
 // the old one, which takes the old one's place only when it is complete; at
 // the program's end, lines may instead go onto the end of the file as it is.
 
@@ -47,9 +47,6 @@ public:
     Outcome Commit();
 
 private:
-    bool CreateUnnamed(); // where the system has unnamed files (POSIX)
-    bool CreateNamed();
-    bool LinkIn(); // names an unnamed file (POSIX)
     Outcome Failed(int error);
 
     QByteArray target_;

@@ -5,9 +5,9 @@
 
 #include "failure.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -54,9 +54,7 @@ void SetLabelCaption(QLabel* label, const QString& caption)
 void SetLabelColour(QLabel* label, Colour colour)
 {
     QPalette palette = label->palette();
-    const QColor text = colour == clWindowText ? QApplication::palette().color(QPalette::WindowText)
-                                               : QColor::fromRgb(colour);
-    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
     label->setPalette(palette);
 }
 

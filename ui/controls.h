@@ -26,6 +26,8 @@ QFont StartButtonFont();
 // A label that sizes itself to its text, as the window's labels do.
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text, const QFont& font);
 void SetLabelCaption(QLabel* label, const QString& caption);
+// One of the fixed colours: a label has the desktop's text colour
+// (clWindowText) from its making, and no step sets that again.
 void SetLabelColour(QLabel* label, Colour colour);
 
 // A push button that takes the focus only when clicked, never by Tab.

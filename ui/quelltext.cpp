@@ -52,22 +52,46 @@ TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
 
 TForm1::~TForm1() = default;
 
+// One order for all of them: it is the order of the window's children,
+// in which they stack.
 void TForm1::CreateControls()
+{
+    CreateArena();
+    CreateLabels();
+    CreateGameButtons();
+    CreateHighscoreList();
+    CreateStartButton();
+    CreateSongAndHelpButtons();
+    DescribeForScreenReaders();
+    CreateInputRouter();
+}
+
+void TForm1::CreateArena()
 {
     IH = new PlayfieldView(game_.Field(), this);
     IH->setObjectName(QStringLiteral("IH"));
     IH->move(10, 68);
     pauseCover_ = new PauseCover(IH);
+}
+
+void TForm1::CreateLabels()
+{
     LZeit = MakeLabel(this, "LZeit", 656, 16, QStringLiteral("00:00"), DisplayFont(24, false));
     LSong = MakeLabel(this, "LSong", 160, 24, QStringLiteral("LSong"), DisplayFont(19, false));
     LLoop = MakeLabel(this, "LLoop", 104, 40, tr("Loop"), DisplayFont(16, true));
     SetLabelColour(LLoop, clRed);
     LLevel = MakeLabel(this, "LLevel", 656, 40, QStringLiteral("LLevel"), DisplayFont(19, true));
+}
 
+void TForm1::CreateGameButtons()
+{
     BBNeu = MakeButton(this, "BBNeu", 480, 472, 97, 25, tr("Mehr Spass"));
     BBNeu->setEnabled(false);
     BBAbbruch = MakeButton(this, "BBAbbruch", 616, 472, 89, 25, tr("Abbrechen"));
+}
 
+void TForm1::CreateHighscoreList()
+{
     LBAnzeige = new QListView(this);
     LBAnzeige->setObjectName(QStringLiteral("LBAnzeige"));
     LBAnzeige->setGeometry(728, 64, 121, 401);
@@ -83,20 +107,29 @@ void TForm1::CreateControls()
     LBAnzeige->setFont(WindowFont());
     highscoreList_ = new HighscoreListModel(LBAnzeige);
     LBAnzeige->setModel(highscoreList_);
+}
 
+void TForm1::CreateStartButton()
+{
     BStart = MakeButton(this, "BStart", 80, 472, 345, 81, tr("STARTE DEN SPASS"));
     BStart->setFont(StartButtonFont());
     QPalette startPalette = BStart->palette();
     startPalette.setColor(QPalette::ButtonText, QColor::fromRgb(clRed));
     BStart->setPalette(startPalette);
+}
 
+void TForm1::CreateSongAndHelpButtons()
+{
     BZurueck = MakeButton(this, "BZurueck", 96, 24, 25, 17, QStringLiteral("<"));
     BVor = MakeButton(this, "BVor", 128, 24, 25, 17, QStringLiteral(">"));
     BPause = MakeButton(this, "BPause", 8, 24, 81, 33, tr("Musik Pause"));
     BHilfeMP = MakeButton(this, "BHilfeMP", 0, 0, 17, 17, QStringLiteral("?"));
     BHilfeSpiel = MakeButton(this, "BHilfeSpiel", 712, 64, 17, 17, QStringLiteral("?"));
+}
 
-    // What screen readers say where a control has no caption, or only a symbol.
+// What screen readers say where a control has no caption, or only a symbol.
+void TForm1::DescribeForScreenReaders()
+{
     IH->setAccessibleName(tr("Spielfeld"));
     IH->setAccessibleDescription(ArenaBeforeFirstGame());
     SetAccessibleRole(IH, QAccessible::Graphic);
@@ -106,8 +139,12 @@ void TForm1::CreateControls()
     BVor->setAccessibleDescription(tr("nächster Song"));
     BHilfeMP->setAccessibleDescription(tr("Hilfe zur Musik"));
     BHilfeSpiel->setAccessibleDescription(tr("Hilfe zum Spiel"));
+}
 
-    // The order in which the arrow keys move the focus between controls.
+// The keys' and the pad's way into the game; its list is the order in which
+// the arrow keys move the focus between controls.
+void TForm1::CreateInputRouter()
+{
     input_ = std::make_unique<InputRouter>(
         game_, jukebox_,
         InputRouter::Controls{*this, *BBNeu, *BBAbbruch, form2_,

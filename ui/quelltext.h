@@ -61,6 +61,14 @@ protected:
 
 private:
     void CreateControls();
+    void CreateArena();
+    void CreateLabels();
+    void CreateGameButtons();
+    void CreateHighscoreList();
+    void CreateStartButton();
+    void CreateSongAndHelpButtons();
+    void DescribeForScreenReaders();
+    void CreateInputRouter();
     void ConnectHandlers();
     void FormCreate();
     void BBAbbruchClick();

@@ -3,6 +3,7 @@
 
 #include "scorefilelock.h"
 
+#include "lockfilecalls.h"
 #include "systemreason.h"
 
 #include <QFile>
@@ -17,21 +18,6 @@ LockProblem AtLockName(int error)
 {
     return {true, error ? SystemReason(error) : NotRegularFileReason()};
 }
-
-// A file of that name can be made and written as QLockFile writes it: 0,
-// or the reason it cannot.
-int ProbeLockFile(const QByteArray& name)
-{
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno;
-    // As much as QLockFile writes into it: the holder's id, name and machine.
-    const QByteArray probe(256, '0');
-    const int error = ::write(fd, probe.constData(), probe.size()) == probe.size() ? 0 : errno ? errno : ENOSPC;
-    ::close(fd);
-    ::unlink(name.constData());
-    return error;
-}
 } // namespace
 
 std::optional<LockProblem> NoFileAtLockName(const QString& lockName)
@@ -42,17 +28,22 @@ std::optional<LockProblem> NoFileAtLockName(const QString& lockName)
     return AtLockName(S_ISDIR(info.st_mode) ? EISDIR : 0);
 }
 
-std::optional<LockProblem> WhyNoLock(const QString& lockName, bool busy)
+bool AnythingAt(const QString& name)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(name).constData(), &info) == 0;
+}
+
+int ProbeLockFile(const QString& lockName)
 {
     const QByteArray name = QFile::encodeName(lockName);
-    struct stat info {};
-    if (::lstat(name.constData(), &info) == 0) {
-        if (const std::optional<LockProblem> problem = NoFileAtLockName(lockName))
-            return problem;
-    } else if (const int error = ProbeLockFile(name)) {
-        return LockProblem{false, SystemReason(error)};
-    }
-    if (busy)
-        return std::nullopt;
-    return LockProblem{false, SystemReason(EIO)};
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    // As much as QLockFile writes into it: the holder's id, name and machine.
+    const QByteArray probe(256, '0');
+    const int error = ::write(fd, probe.constData(), probe.size()) == probe.size() ? 0 : errno ? errno : ENOSPC;
+    ::close(fd);
+    ::unlink(name.constData());
+    return error;
 }

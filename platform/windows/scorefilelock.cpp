@@ -3,6 +3,7 @@
 
 #include "scorefilelock.h"
 
+#include "lockfilecalls.h"
 #include "systemreason.h"
 #include "windowscalls.h"
 
@@ -14,9 +15,22 @@
 // made anew and held open without leave for others to delete it. What it
 // does not say is why it could not.
 
-namespace {
-// A file of that name can be made and written as QLockFile writes it: 0,
-// or the reason it cannot. It goes again when it is closed.
+// Windows' file system has no named pipes or devices among the files: only a
+// folder can stand at the lock's name.
+std::optional<LockProblem> NoFileAtLockName(const QString& lockName)
+{
+    const DWORD attributes = GetFileAttributesW(WindowsPath(lockName).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return LockProblem{true, SystemReason(EISDIR)};
+}
+
+bool AnythingAt(const QString& name)
+{
+    return GetFileAttributesW(WindowsPath(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The probe goes again when it is closed.
 int ProbeLockFile(const QString& lockName)
 {
     const HANDLE handle = CreateFileW(WindowsPath(lockName).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -33,28 +47,4 @@ int ProbeLockFile(const QString& lockName)
         error = ENOSPC;
     CloseHandle(handle);
     return error;
-}
-} // namespace
-
-// Windows' file system has no named pipes or devices among the files: only a
-// folder can stand at the lock's name.
-std::optional<LockProblem> NoFileAtLockName(const QString& lockName)
-{
-    const DWORD attributes = GetFileAttributesW(WindowsPath(lockName).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return std::nullopt;
-    return LockProblem{true, SystemReason(EISDIR)};
-}
-
-std::optional<LockProblem> WhyNoLock(const QString& lockName, bool busy)
-{
-    if (GetFileAttributesW(WindowsPath(lockName).c_str()) != INVALID_FILE_ATTRIBUTES) {
-        if (const std::optional<LockProblem> problem = NoFileAtLockName(lockName))
-            return problem;
-    } else if (const int error = ProbeLockFile(lockName)) {
-        return LockProblem{false, SystemReason(error)};
-    }
-    if (busy)
-        return std::nullopt;
-    return LockProblem{false, SystemReason(EIO)};
 }

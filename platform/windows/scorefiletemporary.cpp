@@ -52,6 +52,24 @@ int DescriptorOf(HANDLE handle, int flags)
         CloseHandle(handle);
     return fd;
 }
+
+// A new file of a fresh name beside `target`, into `fd`: 0, or the reason
+// there is none. No one else may open the file while it is being written.
+int CreateNamed(const QByteArray& target, QByteArray& name, int& fd)
+{
+    return WithFreshName(target, name, [&fd](const char* fresh) {
+        const HANDLE handle = CreateFileW(PathOf(fresh).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            errno = LastErrno();
+            return false;
+        }
+        fd = DescriptorOf(handle, _O_WRONLY);
+        if (fd < 0)
+            DeleteFileW(PathOf(fresh).c_str());
+        return fd >= 0;
+    });
+}
 } // namespace
 
 // Windows has no unnamed files: a save killed half-way leaves its named file,
@@ -60,7 +78,7 @@ int DescriptorOf(HANDLE handle, int flags)
 ScoreFileTemporary::ScoreFileTemporary(const QString& fileName, Naming)
     : target_(fileName.toUtf8())
 {
-    CreateNamed();
+    error_ = CreateNamed(target_, name_, fd_);
 }
 
 ScoreFileTemporary::~ScoreFileTemporary()
@@ -69,24 +87,6 @@ ScoreFileTemporary::~ScoreFileTemporary()
         _close(fd_);
     if (!name_.isEmpty())
         DeleteFileW(PathOf(name_).c_str());
-}
-
-// No one else may open the file while it is being written.
-bool ScoreFileTemporary::CreateNamed()
-{
-    error_ = WithFreshName(target_, name_, [this](const char* name) {
-        const HANDLE handle = CreateFileW(PathOf(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) {
-            errno = LastErrno();
-            return false;
-        }
-        fd_ = DescriptorOf(handle, _O_WRONLY);
-        if (fd_ < 0)
-            DeleteFileW(PathOf(name).c_str());
-        return fd_ >= 0;
-    });
-    return error_ == 0;
 }
 
 bool ScoreFileTemporary::Write(const char* data, qsizetype size)

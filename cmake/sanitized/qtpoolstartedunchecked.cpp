@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Part of every program of the sanitizer build.
+// Part of every program of the sanitizer build, the game's too; never of a
+// build that players get.
 //
 // Qt paints and converts large images on the threads of its global pool.
 // Now and then, on a busy machine, such a thread's QThreadData (152 bytes,

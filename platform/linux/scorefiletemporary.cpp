@@ -32,16 +32,49 @@ int WriteAll(int fd, const char* data, qsizetype size)
     }
     return 0;
 }
+
+// A file that has no name yet, in the folder where `target` is: its
+// descriptor, or -1.
+int CreateUnnamed(const QByteArray& target)
+{
+    return ::open(FolderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// A new file of a fresh name beside `target`, into `fd`: 0, or the reason
+// there is none.
+int CreateNamed(const QByteArray& target, QByteArray& name, int& fd)
+{
+    return WithFreshName(target, name, [&fd](const char* fresh) {
+        fd = ::open(fresh, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd >= 0;
+    });
+}
+
+// The unnamed file gets a name of its own first: a link cannot replace an
+// existing file, a rename can. Through /proc, where any user may link it;
+// without /proc, as only a privileged one may.
+int LinkIn(int fd, const QByteArray& target, QByteArray& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return WithFreshName(target, name, [&](const char* fresh) {
+        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, fresh, AT_SYMLINK_FOLLOW) == 0 ||
+               (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, fresh, AT_EMPTY_PATH) == 0);
+    });
+}
 } // namespace
 
 // Both kinds are created for everyone to read and write, less what the
 // umask takes away, as a new file would be; the old file's permissions win.
+// A file system without unnamed files refuses them in one of several ways;
+// the named file then says the real reason, if there is one.
 ScoreFileTemporary::ScoreFileTemporary(const QString& fileName, Naming naming)
     : target_(QFile::encodeName(fileName))
 {
-    // A file system without unnamed files refuses them in one of these ways;
-    // the named file then says the real reason, if there is one.
-    if (!(naming == UnnamedWherePossible && CreateUnnamed()) && !CreateNamed())
+    if (naming == UnnamedWherePossible)
+        fd_ = CreateUnnamed(target_);
+    if (fd_ < 0)
+        error_ = CreateNamed(target_, name_, fd_);
+    if (fd_ < 0)
         return;
     struct stat info {};
     if (::stat(target_.constData(), &info) == 0)
@@ -56,44 +89,18 @@ ScoreFileTemporary::~ScoreFileTemporary()
         ::unlink(name_.constData());
 }
 
-bool ScoreFileTemporary::CreateUnnamed()
-{
-    fd_ = ::open(FolderOf(target_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    return fd_ >= 0;
-}
-
-bool ScoreFileTemporary::CreateNamed()
-{
-    error_ = WithFreshName(target_, name_, [this](const char* name) {
-        fd_ = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        return fd_ >= 0;
-    });
-    return error_ == 0;
-}
-
 bool ScoreFileTemporary::Write(const char* data, qsizetype size)
 {
     error_ = WriteAll(fd_, data, size);
     return error_ == 0;
 }
 
-// The unnamed file gets a name of its own first: a link cannot replace an
-// existing file, a rename can. Through /proc, where any user may link it;
-// without /proc, as only a privileged one may.
-bool ScoreFileTemporary::LinkIn()
-{
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
-    error_ = WithFreshName(target_, name_, [&](const char* name) {
-        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0 ||
-               (errno == ENOENT && ::linkat(fd_, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0);
-    });
-    return error_ == 0;
-}
-
 ScoreFileTemporary::Outcome ScoreFileTemporary::Commit()
 {
-    if (name_.isEmpty() && !LinkIn())
-        return Failed(error_);
+    if (name_.isEmpty()) {
+        if (const int error = LinkIn(fd_, target_, name_))
+            return Failed(error);
+    }
     const int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0)
