@@ -171,7 +171,9 @@ int RunGameAndWatchItsEnd(int argc, char* argv[], int seconds)
     }
     ::close(channel[1]);
     qint64 escAt = 0;
-    const bool told = ::read(channel[0], &escAt, sizeof escAt) == sizeof escAt;
+    QFile fromChild;
+    const bool told = fromChild.open(channel[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+        && fromChild.read(reinterpret_cast<char*>(&escAt), sizeof escAt) == sizeof escAt;
     ::waitpid(child, nullptr, 0);
     const qint64 endedAt = MonotonicMs();
     const QByteArrayList lines = FileLines();
