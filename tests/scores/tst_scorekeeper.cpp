@@ -59,11 +59,22 @@ constexpr qint64 MB = 1 << 20;
 // The end's own limit is 600 ms; a busy machine, or the sanitizer, adds to it.
 constexpr qint64 EndLimitMs = Sanitized() ? 3000 : 1000;
 
+// What the keeper told, and how many lines the table held each time.
 struct RecordingScreen : ScoreKeeper::Screen {
+    const ScoreKeeper* keeper = nullptr;
     int loaded = 0;
-    int changed = 0;
-    void HighscoresLoaded() override { ++loaded; }
-    void HighscoresChanged() override { ++changed; }
+    int saved = 0;
+    QList<qsizetype> sizes;
+    void HighscoresLoaded() override
+    {
+        ++loaded;
+        sizes.append(keeper->Lines().size());
+    }
+    void HighscoresSaved() override
+    {
+        ++saved;
+        sizes.append(keeper->Lines().size());
+    }
 };
 
 // A keeper on virtual time with a screen that outlives it.
@@ -71,6 +82,8 @@ struct Keeper {
     VirtualTime time;
     RecordingScreen screen;
     std::optional<ScoreKeeper> keeper{std::in_place, FileName, time, screen};
+
+    Keeper() { screen.keeper = &*keeper; }
 
     ScoreKeeper* operator->() { return &*keeper; }
     // How long the end took.
@@ -218,14 +231,15 @@ void ScoreKeeperTest::saveDoesNotWaitForTheDisk()
     k->Save(QStringLiteral("Ada"), 57);
 
     QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
-    QTRY_COMPARE_WITH_TIMEOUT(k.screen.changed, 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(k.screen.saved, 1, 20000);
     QCOMPARE(k->Lines(), (QByteArrayList{"00102     Vestro", "00057     Ada", "00046     Ovo"}));
     QCOMPARE(ReadFileBytes(FileName), CrLfLines(k->Lines()));
     QVERIFY(!k->HasUnsaved());
 }
 
 // The table comes from a slow disk; the score saved meanwhile waits for it
-// and goes into it, not into an empty table.
+// and goes into it, not into an empty table. The table is shown as read
+// first, and then as saved.
 void ScoreKeeperTest::scoreSavedDuringReadingWaitsForTheTable()
 {
     const QByteArray table = GeneratedTable(HugeTableLines);
@@ -237,9 +251,9 @@ void ScoreKeeperTest::scoreSavedDuringReadingWaitsForTheTable()
     k->Save(QStringLiteral("Ada"), 0);
 
     QVERIFY(k->Lines().isEmpty()); // nothing is reported before the event loop runs
-    QTRY_COMPARE_WITH_TIMEOUT(k.screen.loaded, 1, 20000);
-    QCOMPARE(k.screen.changed, 0);
-    QCOMPARE(k->Lines().size(), HugeTableLines + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(k.screen.saved, 1, 20000);
+    QCOMPARE(k.screen.loaded, 1);
+    QCOMPARE(k.screen.sizes, (QList<qsizetype>{HugeTableLines, HugeTableLines + 1}));
     QCOMPARE(k->Lines().last(), QByteArray("00000     Ada"));
     QCOMPARE(ReadFileBytes(FileName), table + "00000     Ada\r\n");
 }
@@ -258,7 +272,7 @@ void ScoreKeeperTest::saveAfterReadingTakesInAnotherCopysSave()
 
     k->Save(QStringLiteral("Mira"), 99999);
 
-    QTRY_COMPARE(k.screen.changed, 1);
+    QTRY_COMPARE(k.screen.saved, 1);
     QCOMPARE(k->Lines().size(), HugeTableLines + 2);
     QVERIFY(k->Lines().contains("99999     Ada") && k->Lines().contains("99999     Mira"));
     QCOMPARE(ReadFileBytes(FileName), CrLfLines(k->Lines()));
@@ -340,11 +354,13 @@ void ScoreKeeperTest::heldLockIsTriedAgainEverySecond()
     k.time.Advance(5000);
     QTest::qWait(100);
     QCOMPARE(reports.Reports().size(), 1);
+    QCOMPARE(k.screen.saved, 0);
     QCOMPARE(ReadFileBytes(FileName), QByteArray("00102     Vestro\r\n00046     Ovo\r\n"));
 
     holder.Kill();
     k.time.Advance(1000);
-    QTRY_VERIFY(!k->HasUnsaved());
+    QTRY_COMPARE(k.screen.saved, 1);
+    QVERIFY(!k->HasUnsaved());
     QCOMPARE(ReadFileBytes(FileName), QByteArray("00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n"));
     QCOMPARE(reports.Reports().size(), 1);
 }
@@ -359,7 +375,7 @@ void ScoreKeeperTest::endedKeeperReportsNothing()
     k->Save(QStringLiteral("Ada"), 57);
     k.End();
     QTest::qWait(100);
-    QCOMPARE(k.screen.loaded + k.screen.changed, 0);
+    QCOMPARE(k.screen.loaded + k.screen.saved, 0);
     QVERIFY(reports.Reports().isEmpty());
 }
 

@@ -4,11 +4,14 @@
 #include "failurerecorder.h"
 #include "mainwindowfixture.h"
 #include "playfieldview.h"
+#include "stoppedlockholder.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <optional>
 
@@ -27,12 +30,16 @@ private slots:
     void closeBoxOnlyHides();
     void secondCrashKeepsTheNameAndShowsTheNewestScore();
     void saveAfterRestartStoresTheRunningSeconds();
-    void failedSaveKeepsTheLineForTheNextSave();
+    void saveEndsOnlyOnceItsLineIsInTheFile_data();
+    void saveEndsOnlyOnceItsLineIsInTheFile();
+    void escWhileAnotherCopyHoldsTheLockAsks_data();
+    void escWhileAnotherCopyHoldsTheLockAsks();
     void keysFollowAClickIntoTheMainWindow();
     void twoGamesInOneFolderKeepEachOthersLines();
 
 private:
     void Crash(MainWindowFixture& f, int elapsed);
+    void SaveRex(MainWindowFixture& f);
     std::optional<FailureRecorder> failures_;
 };
 
@@ -75,8 +82,8 @@ void TestScoreDialog::enterInTheNameFieldSaves()
     QApplication::sendEvent(f.NameField(), &umlaut);
     f.Press(Qt::Key_Return);
     QVERIFY(!f.form2->isVisible());
-    QVERIFY(f.NameField()->text().isEmpty());
     QTRY_COMPARE(f.ListCount(), 4);
+    QVERIFY(f.NameField()->text().isEmpty());
     QCOMPARE(f.ListRow(1), QStringLiteral("00057     Zoë"));
     QFile file(QStringLiteral("Highscores.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -186,33 +193,224 @@ void TestScoreDialog::saveAfterRestartStoresTheRunningSeconds()
     QCOMPARE(f.ListRow(3), QStringLiteral("00005     Ada"));
 }
 
-// The save runs after the dialog has closed: a failure comes in the error
-// box, and the line stays in the table and goes with the next save.
-void TestScoreDialog::failedSaveKeepsTheLineForTheNextSave()
+namespace {
+enum Obstacle {
+    NoObstacle,
+    FolderOfThatName, // removed before the next save
+    HeldLock,         // its holder dies while the player waits after the crash
+    HeldLockPlayOn,   // its holder dies while the player plays the next game
+};
+
+QStringList Rows(const MainWindowFixture& f)
 {
+    QStringList rows;
+    for (int row = 0; row < f.ListCount(); ++row)
+        rows.append(f.ListRow(row));
+    return rows;
+}
+
+QString FullPath()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("Highscores.dat"));
+}
+
+QByteArray FileBytes()
+{
+    QFile file(QStringLiteral("Highscores.dat"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QStringList DefaultRows{"00102     Vestro", "00046     Ovo", "00024     Pendrix"};
+const QStringList RowsWithRex{"00102     Vestro", "00057     Rex", "00046     Ovo", "00024     Pendrix"};
+} // namespace
+
+void TestScoreDialog::saveEndsOnlyOnceItsLineIsInTheFile_data()
+{
+    QTest::addColumn<int>("obstacle");
+    QTest::addColumn<QString>("box"); // how the error box begins; empty: none comes
+    QTest::newRow("nothing in the way") << int(NoObstacle) << QString();
+    QTest::newRow("a folder of that name")
+        << int(FolderOfThatName) << QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ");
+    const QString busy = QStringLiteral("Datei \"%1\" wird gerade von einem anderen Programm gespeichert. Dein Eintrag "
+                                        "bleibt in der Tabelle und wird gespeichert, sobald die Datei frei ist");
+    QTest::newRow("another copy holds the lock") << int(HeldLock) << busy;
+    QTest::newRow("another copy holds the lock, the player plays on") << int(HeldLockPlayOn) << busy;
+}
+
+// Until the file holds the line, the save has not ended: the list keeps its
+// old rows (also while the box shows), the focus stays, and the name waits
+// in the field for the next crash. Once it holds it, the list shows it; the
+// focus goes to "Mehr Spass" only if no new game runs by then.
+void TestScoreDialog::saveEndsOnlyOnceItsLineIsInTheFile()
+{
+    QFETCH(int, obstacle);
+    QFETCH(QString, box);
     MainWindowFixture f;
-    QDir().mkdir(QStringLiteral("Highscores.dat"));
+    std::optional<StoppedLockHolder> holder;
+    if (obstacle == FolderOfThatName)
+        QVERIFY(QDir().mkdir(QStringLiteral("Highscores.dat")));
+    if (obstacle == HeldLock || obstacle == HeldLockPlayOn)
+        holder.emplace();
+    QStringList rowsUnderTheBox;
+    const FailureRecorder boxes([&](const QString&) { rowsUnderTheBox = Rows(f); });
     Crash(f, 57);
-    QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
+    QTest::keyClicks(f.NameField(), QStringLiteral("Rex"));
+    f.Press(Qt::Key_Return);
+    QVERIFY(!f.form2->isVisible());
+
+    if (box.isEmpty()) {
+        QTRY_COMPARE(Rows(f), RowsWithRex);
+        QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
+        QVERIFY(f.NameField()->text().isEmpty());
+        QVERIFY(boxes.Reports().isEmpty());
+        return;
+    }
+    QTRY_COMPARE(boxes.Reports().size(), 1);
+    QVERIFY2(boxes.Reports()[0].startsWith(box.arg(FullPath())), qPrintable(boxes.Reports()[0]));
+    QCOMPARE(rowsUnderTheBox, DefaultRows);
+    QTest::qWait(50); // nothing else is on its way
+    QCOMPARE(Rows(f), DefaultRows);
+    QVERIFY(QApplication::focusWidget() != f.Button("BBNeu"));
+    QCOMPARE(f.NameField()->text(), QStringLiteral("Rex"));
+    QVERIFY(f.form1->Highscores().HasUnsaved());
+    QVERIFY(f.form1->isVisible());
+
+    switch (obstacle) {
+    case FolderOfThatName:
+        // The next refresh shows the table as it stands; the next save takes both lines.
+        QVERIFY(QDir().rmdir(QStringLiteral("Highscores.dat")));
+        f.Button("BBNeu")->click();
+        QCOMPARE(Rows(f), RowsWithRex);
+        Crash(f, 12);
+        QCOMPARE(f.NameField()->text(), QStringLiteral("Rex"));
+        f.Press(Qt::Key_Return);
+        QTRY_COMPARE(Rows(f), RowsWithRex + QStringList{"00012     Rex"});
+        QCOMPARE(FileBytes(),
+                 "00102     Vestro\r\n00057     Rex\r\n00046     Ovo\r\n00024     Pendrix\r\n00012     Rex\r\n");
+        QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
+        break;
+    case HeldLock:
+        holder->Kill();
+        f.time.Advance(1000);
+        QTRY_COMPARE(Rows(f), RowsWithRex);
+        QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
+        break;
+    case HeldLockPlayOn:
+        f.Button("BBNeu")->click();
+        QVERIFY(f.form1->State().Running);
+        QCOMPARE(Rows(f), RowsWithRex); // the restart's refresh shows the table as it stands
+        holder->Kill();
+        f.time.Advance(1000);
+        QTRY_VERIFY(!f.form1->Highscores().HasUnsaved());
+        QCOMPARE(Rows(f), RowsWithRex);
+        QCOMPARE(QApplication::focusWidget(), f.form1.get()); // the game's keys still reach the game
+        break;
+    }
+    QVERIFY(f.NameField()->text().isEmpty());
+    QVERIFY(!f.form1->Highscores().HasUnsaved());
+    QCOMPARE(boxes.Reports().size(), 1);
+}
+
+namespace {
+enum EscChoice {
+    WaitsForTheLock,   // the box stays until the lock is free
+    KeepsPlaying,      // "Weiterspielen"
+    EndsWithoutEntry,  // "Ohne Eintrag beenden"
+    LockFreeBeforeEsc, // no box: the end saves the line
+};
+
+QMessageBox* OpenWaitingScoreBox()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("WaitingScoreBox") && window->isVisible())
+            return qobject_cast<QMessageBox*>(window);
+    }
+    return nullptr;
+}
+
+void ClickButton(QMessageBox& box, const QString& text)
+{
+    for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == text)
+            return button->click();
+    }
+    QFAIL(qPrintable("no button " + text));
+}
+} // namespace
+
+void TestScoreDialog::SaveRex(MainWindowFixture& f)
+{
+    Crash(f, 57);
+    QTest::keyClicks(f.NameField(), QStringLiteral("Rex"));
     f.Press(Qt::Key_Return);
     QTRY_COMPARE(failures_->Reports().size(), 1);
-    QVERIFY2(failures_->Reports()[0].startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ")
-                                         .arg(QDir::current().absoluteFilePath(QStringLiteral("Highscores.dat")))),
-             qPrintable(failures_->Reports()[0]));
-    QCOMPARE(f.ListCount(), 4); // the table holds the line
-    QCOMPARE(f.ListRow(1), QStringLiteral("00057     Ada"));
-    QVERIFY(f.form1->Highscores().HasUnsaved());
+}
 
-    QDir().rmdir(QStringLiteral("Highscores.dat"));
-    f.Button("BBNeu")->click();
-    Crash(f, 12);
-    f.Press(Qt::Key_Return);
-    QTRY_VERIFY(!f.form1->Highscores().HasUnsaved());
+void TestScoreDialog::escWhileAnotherCopyHoldsTheLockAsks_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::newRow("the box waits for the lock") << int(WaitsForTheLock);
+    QTest::newRow("Weiterspielen") << int(KeepsPlaying);
+    QTest::newRow("Ohne Eintrag beenden") << int(EndsWithoutEntry);
+    QTest::newRow("the lock is free again at Esc") << int(LockFreeBeforeEsc);
+}
+
+// The box promised that the entry is saved once the file is free: Esc while
+// another copy still holds the lock asks rather than drops it.
+void TestScoreDialog::escWhileAnotherCopyHoldsTheLockAsks()
+{
+    QFETCH(int, choice);
+    MainWindowFixture f;
+    StoppedLockHolder holder;
+    const QSignalSpy closed(f.form1.get(), &TForm1::Closed);
+    SaveRex(f); // behind the held lock
+    if (choice == LockFreeBeforeEsc)
+        holder.Kill();
+
+    f.Press(Qt::Key_Escape);
+
+    if (choice == LockFreeBeforeEsc) {
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!OpenWaitingScoreBox());
+        f.form1.reset(); // the end writes the line
+        QCOMPARE(FileBytes(), RowsWithRex.join("\r\n").toLatin1() + "\r\n");
+        return;
+    }
+    QMessageBox* box = OpenWaitingScoreBox();
+    QVERIFY(box);
+    QCOMPARE(box->text(), "Dein Eintrag kann noch nicht gespeichert werden: Die Datei \"" + FullPath() +
+                              "\" wird gerade von einem anderen Programm gespeichert. Das Spiel wartet und endet, "
+                              "sobald dein Eintrag gespeichert ist.");
+    QVERIFY(f.form1->isVisible());
+    QCOMPARE(closed.size(), 0);
+    switch (choice) {
+    case WaitsForTheLock:
+        f.time.Advance(3000);
+        QTest::qWait(50);
+        QVERIFY(OpenWaitingScoreBox());
+        holder.Kill();
+        f.time.Advance(1000);
+        QTRY_COMPARE(closed.size(), 1);
+        QTRY_VERIFY(!OpenWaitingScoreBox());
+        QCOMPARE(FileBytes(), RowsWithRex.join("\r\n").toLatin1() + "\r\n");
+        break;
+    case KeepsPlaying:
+        ClickButton(*box, QStringLiteral("Weiterspielen"));
+        QTRY_VERIFY(!OpenWaitingScoreBox());
+        QVERIFY(f.form1->isVisible());
+        f.Press(Qt::Key_Escape); // asks again
+        QVERIFY(OpenWaitingScoreBox());
+        QCOMPARE(closed.size(), 0);
+        break;
+    case EndsWithoutEntry:
+        ClickButton(*box, QStringLiteral("Ohne Eintrag beenden"));
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!f.form1->isVisible());
+        f.form1.reset();
+        QCOMPARE(FileBytes(), QByteArray()); // the player chose so
+        break;
+    }
     QCOMPARE(failures_->Reports().size(), 1);
-    QFile file(QStringLiteral("Highscores.dat"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(),
-             QByteArray("00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n00024     Pendrix\r\n00012     \r\n"));
 }
 
 // Where the window system leaves the keyboard with the open dialog although
