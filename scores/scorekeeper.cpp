@@ -56,10 +56,11 @@ bool ReadsInBackground(const QString& fileName)
 // What the worker tells the keeper's thread after each step of its work.
 struct ScoreKeeper::Outcome {
     enum Kind {
-        Loaded,    // the table has been read
-        Saved,     // a save has ended well
-        Failed,    // the reading or a save failed: `failure` says why
-        Unchanged, // a held lock is held still, or the end broke a save off
+        Loaded,     // the table has been read
+        ReadFailed, // the reading failed: `failure` says why
+        Saved,      // a save has ended well
+        Failed,     // a save failed: `failure` says why
+        Unchanged,  // a held lock is held still, or the end broke a save off
     };
     Kind kind = Unchanged;
     QList<QByteArray> lines;
@@ -275,7 +276,7 @@ QList<ScoreKeeper::Outcome> ScoreKeeper::Shared::Run(const Job& job)
 {
     QList<Outcome> outcomes;
     if (job.loaded)
-        outcomes.append(job.readFailure ? Now(Outcome::Failed, job.readFailure) : Now(Outcome::Loaded));
+        outcomes.append(job.readFailure ? Now(Outcome::ReadFailed, job.readFailure) : Now(Outcome::Loaded));
     for (const auto& [name, score] : job.scores) {
         outcomes.append(Attempt([&] {
             table.Add(name, score, breakOff_);
@@ -474,8 +475,12 @@ void ScoreKeeper::Report(const Outcome& outcome)
     case Outcome::Saved:
         RunReportingFailures([this] { screen_.HighscoresSaved(); });
         break;
+    case Outcome::ReadFailed:
+        RunReportingFailures([&] { std::rethrow_exception(outcome.failure); });
+        break;
     case Outcome::Failed:
         RunReportingFailures([&] { std::rethrow_exception(outcome.failure); });
+        RunReportingFailures([this] { screen_.HighscoresNotSaved(); });
         break;
     case Outcome::Unchanged:
         break;

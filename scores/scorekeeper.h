@@ -36,9 +36,11 @@ public:
         // The table has been read: Lines() holds it.
         virtual void HighscoresLoaded() = 0;
         // A save has ended well: its line is in the file, or the table, of
-        // fewer than two lines, takes none. Lines() holds the table. A save
-        // that fails is reported instead, and the Screen hears nothing.
+        // fewer than two lines, takes none. Lines() holds the table.
         virtual void HighscoresSaved() = 0;
+        // A save has failed, and the failure has been reported; its line
+        // stays in the table for the next save.
+        virtual void HighscoresNotSaved() = 0;
 
     protected:
         ~Screen() = default;

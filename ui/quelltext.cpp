@@ -170,6 +170,12 @@ void TForm1::HighscoresSaved()
     waitingScore_.EntrySaved();
 }
 
+// The game no longer waits for a lock: the player has been told why.
+void TForm1::HighscoresNotSaved()
+{
+    waitingScore_.Dismiss();
+}
+
 void TForm1::RefreshHighscoreList()
 {
     highscoreList_->Show(scores_.Lines());

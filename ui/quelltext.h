@@ -85,6 +85,7 @@ private:
 
     void HighscoresLoaded() override;
     void HighscoresSaved() override;
+    void HighscoresNotSaved() override;
 
     void SaveScore(const QString& name) override;
     void CancelScore() override;

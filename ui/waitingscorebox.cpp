@@ -41,9 +41,15 @@ void WaitingScoreBox::Ask(const QString& shownPath)
 
 void WaitingScoreBox::EntrySaved()
 {
+    if (Dismiss())
+        window_.close();
+}
+
+bool WaitingScoreBox::Dismiss()
+{
     QMessageBox* box = std::exchange(box_, nullptr);
     if (!box || !box->isVisible())
-        return;
+        return false;
     box->close();
-    window_.close();
+    return true;
 }

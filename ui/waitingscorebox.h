@@ -24,6 +24,9 @@ public:
     void Ask(const QString& shownPath);
     // The entry is saved: an open box closes, and the window with it.
     void EntrySaved();
+    // The save failed otherwise, and the player has been told: an open box
+    // closes, and the game goes on. False when none was open.
+    bool Dismiss();
     // The player chose to end without the entry.
     bool EndsWithout() const { return endsWithout_; }
 

@@ -46,6 +46,8 @@ private slots:
     void endDuringReadingKeepsTheWaitingScore();
     void endStopsALongSaveAndKeepsItsLine();
     void endedKeeperReportsNothing();
+    void lockKeepsLinesOutOnlyWhileAnotherCopyHoldsIt_data();
+    void lockKeepsLinesOutOnlyWhileAnotherCopyHoldsIt();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -64,6 +66,7 @@ struct RecordingScreen : ScoreKeeper::Screen {
     const ScoreKeeper* keeper = nullptr;
     int loaded = 0;
     int saved = 0;
+    int notSaved = 0;
     QList<qsizetype> sizes;
     void HighscoresLoaded() override
     {
@@ -75,6 +78,7 @@ struct RecordingScreen : ScoreKeeper::Screen {
         ++saved;
         sizes.append(keeper->Lines().size());
     }
+    void HighscoresNotSaved() override { ++notSaved; }
 };
 
 // A keeper on virtual time with a screen that outlives it.
@@ -377,6 +381,53 @@ void ScoreKeeperTest::endedKeeperReportsNothing()
     QTest::qWait(100);
     QCOMPARE(k.screen.loaded + k.screen.saved, 0);
     QVERIFY(reports.Reports().isEmpty());
+}
+
+void ScoreKeeperTest::lockKeepsLinesOutOnlyWhileAnotherCopyHoldsIt_data()
+{
+    QTest::addColumn<bool>("hugeTable"); // still being read at the question
+    QTest::addColumn<bool>("saves");
+    QTest::addColumn<bool>("reported"); // the save's outcome has come before the question
+    QTest::addColumn<bool>("lockHeld");
+    QTest::addColumn<bool>("keptOut");
+    QTest::newRow("nothing saved, lock held") << false << false << false << true << false;
+    QTest::newRow("saved, lock free") << false << true << true << false << false;
+    QTest::newRow("saved, lock held") << false << true << true << true << true;
+    QTest::newRow("asked right after the save, lock held") << false << true << false << true << true;
+    QTest::newRow("waiting for the reading, lock free") << true << true << false << false << false;
+    QTest::newRow("waiting for the reading, lock held") << true << true << false << true << true;
+}
+
+// Before the end: a line is kept out of the file only while another copy
+// holds the lock, also when the question comes before the save's outcome.
+void ScoreKeeperTest::lockKeepsLinesOutOnlyWhileAnotherCopyHoldsIt()
+{
+    QFETCH(bool, hugeTable);
+    QFETCH(bool, saves);
+    QFETCH(bool, reported);
+    QFETCH(bool, lockHeld);
+    QFETCH(bool, keptOut);
+    hugeTable ? WriteFileBytes(FileName, GeneratedTable(HugeTableLines)) : Prepare(SmallFile);
+    std::optional<SlowFileCalls> slowDisk;
+    if (hugeTable)
+        slowDisk.emplace(SlowFileCalls::ReadsOf, FullPath(), 100);
+    std::optional<StoppedLockHolder> holder;
+    if (lockHeld)
+        holder.emplace();
+    FailureRecorder reports;
+    Keeper k;
+    k->Load();
+    if (saves)
+        k->Save(QStringLiteral("Ada"), 57);
+    if (reported)
+        QTRY_COMPARE(k.screen.saved + reports.Reports().size(), 1);
+
+    QCOMPARE(k->LockKeepsLinesOut(), keptOut);
+
+    holder.reset();
+    k.End();
+    slowDisk.reset();
+    QCOMPARE(ReadFileBytes(FileName).contains("00057     Ada\r\n"), saves);
 }
 
 QTEST_GUILESS_MAIN(ScoreKeeperTest)

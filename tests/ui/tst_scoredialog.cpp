@@ -35,6 +35,8 @@ private slots:
     void escWhileAnotherCopyHoldsTheLockAsks_data();
     void escWhileAnotherCopyHoldsTheLockAsks();
     void keysFollowAClickIntoTheMainWindow();
+    void keysLateForTheClosedDialogGoToTheMainWindow_data();
+    void keysLateForTheClosedDialogGoToTheMainWindow();
     void twoGamesInOneFolderKeepEachOthersLines();
 
 private:
@@ -317,6 +319,7 @@ enum EscChoice {
     KeepsPlaying,      // "Weiterspielen"
     EndsWithoutEntry,  // "Ohne Eintrag beenden"
     LockFreeBeforeEsc, // no box: the end saves the line
+    SaveFailsOtherwise, // once the lock is free: the failure's box, and the game goes on
 };
 
 QMessageBox* OpenWaitingScoreBox()
@@ -353,6 +356,7 @@ void TestScoreDialog::escWhileAnotherCopyHoldsTheLockAsks_data()
     QTest::newRow("Weiterspielen") << int(KeepsPlaying);
     QTest::newRow("Ohne Eintrag beenden") << int(EndsWithoutEntry);
     QTest::newRow("the lock is free again at Esc") << int(LockFreeBeforeEsc);
+    QTest::newRow("the save then fails otherwise") << int(SaveFailsOtherwise);
 }
 
 // The box promised that the entry is saved once the file is free: Esc while
@@ -409,6 +413,16 @@ void TestScoreDialog::escWhileAnotherCopyHoldsTheLockAsks()
         f.form1.reset();
         QCOMPARE(FileBytes(), QByteArray()); // the player chose so
         break;
+    case SaveFailsOtherwise:
+        QVERIFY(QDir().mkdir(QStringLiteral("Highscores.dat")));
+        holder.Kill();
+        f.time.Advance(1000);
+        QTRY_COMPARE(failures_->Reports().size(), 2);
+        QVERIFY(failures_->Reports()[1].startsWith("Datei \"" + FullPath() + "\" kann nicht erstellt werden. "));
+        QTRY_VERIFY(!OpenWaitingScoreBox());
+        QVERIFY(f.form1->isVisible());
+        QCOMPARE(closed.size(), 0);
+        return;
     }
     QCOMPARE(failures_->Reports().size(), 1);
 }
@@ -430,6 +444,36 @@ void TestScoreDialog::keysFollowAClickIntoTheMainWindow()
     QTest::keyClicks(f.NameField(), QStringLiteral("s"));
     QCOMPARE(f.NameField()->text(), QStringLiteral("s"));
     QVERIFY(f.music.Notify());
+}
+
+void TestScoreDialog::keysLateForTheClosedDialogGoToTheMainWindow_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("after Speichern") << true;
+    QTest::newRow("after Abbrechen") << false;
+}
+
+// The window system may still hand a key to the dialog just after it has
+// closed, before the main window has the keyboard: Esc right after Enter.
+// It is the main window's: Esc ends the game, and nothing goes into the
+// hidden name field.
+void TestScoreDialog::keysLateForTheClosedDialogGoToTheMainWindow()
+{
+    QFETCH(bool, saved);
+    MainWindowFixture f;
+    const QSignalSpy closed(f.form1.get(), &TForm1::Closed);
+    Crash(f, 57);
+    QTest::keyClicks(f.NameField(), QStringLiteral("Rex"));
+    saved ? f.Button("BBSpeichern")->click() : f.Button("BitBtn1")->click();
+    QVERIFY(!f.form2->isVisible());
+    const QString name = f.NameField()->text();
+
+    QTest::keyClick(f.NameField(), Qt::Key_X);
+    QCOMPARE(f.NameField()->text(), name);
+    QTest::keyClick(f.NameField(), Qt::Key_Escape);
+
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!f.form1->isVisible());
 }
 
 // Two copies of the game that read the same (absent) file at start: each
