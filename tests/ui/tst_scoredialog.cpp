@@ -42,6 +42,9 @@ private slots:
 private:
     void Crash(MainWindowFixture& f, int elapsed);
     void SaveRex(MainWindowFixture& f);
+    void ObstacleGoes(MainWindowFixture& f, int obstacle, StoppedLockHolder* holder);
+    void Answer(MainWindowFixture& f, QMessageBox& box, StoppedLockHolder& holder, int choice,
+                const QSignalSpy& closed);
     std::optional<FailureRecorder> failures_;
 };
 
@@ -226,6 +229,42 @@ const QStringList DefaultRows{"00102     Vestro", "00046     Ovo", "00024     Pe
 const QStringList RowsWithRex{"00102     Vestro", "00057     Rex", "00046     Ovo", "00024     Pendrix"};
 } // namespace
 
+// The obstacle goes; the save ends, or the next one takes both lines.
+void TestScoreDialog::ObstacleGoes(MainWindowFixture& f, int obstacle, StoppedLockHolder* holder)
+{
+    switch (obstacle) {
+    case FolderOfThatName:
+        // The next refresh shows the table as it stands; the next save takes both lines.
+        QVERIFY(QDir().rmdir(QStringLiteral("Highscores.dat")));
+        f.Button("BBNeu")->click();
+        QCOMPARE(Rows(f), RowsWithRex);
+        Crash(f, 12);
+        QCOMPARE(f.NameField()->text(), QStringLiteral("Rex"));
+        f.Press(Qt::Key_Return);
+        QTRY_COMPARE(Rows(f), RowsWithRex + QStringList{"00012     Rex"});
+        QCOMPARE(FileBytes(),
+                 "00102     Vestro\r\n00057     Rex\r\n00046     Ovo\r\n00024     Pendrix\r\n00012     Rex\r\n");
+        QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
+        break;
+    case HeldLock:
+        holder->Kill();
+        f.time.Advance(1000);
+        QTRY_COMPARE(Rows(f), RowsWithRex);
+        QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
+        break;
+    case HeldLockPlayOn:
+        f.Button("BBNeu")->click();
+        QVERIFY(f.form1->State().Running);
+        QCOMPARE(Rows(f), RowsWithRex); // the restart's refresh shows the table as it stands
+        holder->Kill();
+        f.time.Advance(1000);
+        QTRY_VERIFY(!f.form1->Highscores().HasUnsaved());
+        QCOMPARE(Rows(f), RowsWithRex);
+        QCOMPARE(QApplication::focusWidget(), f.form1.get()); // the game's keys still reach the game
+        break;
+    }
+}
+
 void TestScoreDialog::saveEndsOnlyOnceItsLineIsInTheFile_data()
 {
     QTest::addColumn<int>("obstacle");
@@ -277,37 +316,9 @@ void TestScoreDialog::saveEndsOnlyOnceItsLineIsInTheFile()
     QVERIFY(f.form1->Highscores().HasUnsaved());
     QVERIFY(f.form1->isVisible());
 
-    switch (obstacle) {
-    case FolderOfThatName:
-        // The next refresh shows the table as it stands; the next save takes both lines.
-        QVERIFY(QDir().rmdir(QStringLiteral("Highscores.dat")));
-        f.Button("BBNeu")->click();
-        QCOMPARE(Rows(f), RowsWithRex);
-        Crash(f, 12);
-        QCOMPARE(f.NameField()->text(), QStringLiteral("Rex"));
-        f.Press(Qt::Key_Return);
-        QTRY_COMPARE(Rows(f), RowsWithRex + QStringList{"00012     Rex"});
-        QCOMPARE(FileBytes(),
-                 "00102     Vestro\r\n00057     Rex\r\n00046     Ovo\r\n00024     Pendrix\r\n00012     Rex\r\n");
-        QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
-        break;
-    case HeldLock:
-        holder->Kill();
-        f.time.Advance(1000);
-        QTRY_COMPARE(Rows(f), RowsWithRex);
-        QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
-        break;
-    case HeldLockPlayOn:
-        f.Button("BBNeu")->click();
-        QVERIFY(f.form1->State().Running);
-        QCOMPARE(Rows(f), RowsWithRex); // the restart's refresh shows the table as it stands
-        holder->Kill();
-        f.time.Advance(1000);
-        QTRY_VERIFY(!f.form1->Highscores().HasUnsaved());
-        QCOMPARE(Rows(f), RowsWithRex);
-        QCOMPARE(QApplication::focusWidget(), f.form1.get()); // the game's keys still reach the game
-        break;
-    }
+    ObstacleGoes(f, obstacle, holder ? &*holder : nullptr);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(f.NameField()->text().isEmpty());
     QVERIFY(!f.form1->Highscores().HasUnsaved());
     QCOMPARE(boxes.Reports().size(), 1);
@@ -349,6 +360,49 @@ void TestScoreDialog::SaveRex(MainWindowFixture& f)
     QTRY_COMPARE(failures_->Reports().size(), 1);
 }
 
+// What the player does with the box, and what comes of it.
+void TestScoreDialog::Answer(MainWindowFixture& f, QMessageBox& box, StoppedLockHolder& holder, int choice,
+                             const QSignalSpy& closed)
+{
+    switch (choice) {
+    case WaitsForTheLock:
+        f.time.Advance(3000);
+        QTest::qWait(50);
+        QVERIFY(OpenWaitingScoreBox());
+        holder.Kill();
+        f.time.Advance(1000);
+        QTRY_COMPARE(closed.size(), 1);
+        QTRY_VERIFY(!OpenWaitingScoreBox());
+        QCOMPARE(FileBytes(), RowsWithRex.join("\r\n").toLatin1() + "\r\n");
+        break;
+    case KeepsPlaying:
+        ClickButton(box, QStringLiteral("Weiterspielen"));
+        QTRY_VERIFY(!OpenWaitingScoreBox());
+        QVERIFY(f.form1->isVisible());
+        f.Press(Qt::Key_Escape); // asks again
+        QVERIFY(OpenWaitingScoreBox());
+        QCOMPARE(closed.size(), 0);
+        break;
+    case EndsWithoutEntry:
+        ClickButton(box, QStringLiteral("Ohne Eintrag beenden"));
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!f.form1->isVisible());
+        f.form1.reset();
+        QCOMPARE(FileBytes(), QByteArray()); // the player chose so
+        break;
+    case SaveFailsOtherwise:
+        QVERIFY(QDir().mkdir(QStringLiteral("Highscores.dat")));
+        holder.Kill();
+        f.time.Advance(1000);
+        QTRY_COMPARE(failures_->Reports().size(), 2);
+        QVERIFY(failures_->Reports()[1].startsWith("Datei \"" + FullPath() + "\" kann nicht erstellt werden. "));
+        QTRY_VERIFY(!OpenWaitingScoreBox());
+        QVERIFY(f.form1->isVisible());
+        QCOMPARE(closed.size(), 0);
+        break;
+    }
+}
+
 void TestScoreDialog::escWhileAnotherCopyHoldsTheLockAsks_data()
 {
     QTest::addColumn<int>("choice");
@@ -387,44 +441,8 @@ void TestScoreDialog::escWhileAnotherCopyHoldsTheLockAsks()
                               "sobald dein Eintrag gespeichert ist.");
     QVERIFY(f.form1->isVisible());
     QCOMPARE(closed.size(), 0);
-    switch (choice) {
-    case WaitsForTheLock:
-        f.time.Advance(3000);
-        QTest::qWait(50);
-        QVERIFY(OpenWaitingScoreBox());
-        holder.Kill();
-        f.time.Advance(1000);
-        QTRY_COMPARE(closed.size(), 1);
-        QTRY_VERIFY(!OpenWaitingScoreBox());
-        QCOMPARE(FileBytes(), RowsWithRex.join("\r\n").toLatin1() + "\r\n");
-        break;
-    case KeepsPlaying:
-        ClickButton(*box, QStringLiteral("Weiterspielen"));
-        QTRY_VERIFY(!OpenWaitingScoreBox());
-        QVERIFY(f.form1->isVisible());
-        f.Press(Qt::Key_Escape); // asks again
-        QVERIFY(OpenWaitingScoreBox());
-        QCOMPARE(closed.size(), 0);
-        break;
-    case EndsWithoutEntry:
-        ClickButton(*box, QStringLiteral("Ohne Eintrag beenden"));
-        QCOMPARE(closed.size(), 1);
-        QVERIFY(!f.form1->isVisible());
-        f.form1.reset();
-        QCOMPARE(FileBytes(), QByteArray()); // the player chose so
-        break;
-    case SaveFailsOtherwise:
-        QVERIFY(QDir().mkdir(QStringLiteral("Highscores.dat")));
-        holder.Kill();
-        f.time.Advance(1000);
-        QTRY_COMPARE(failures_->Reports().size(), 2);
-        QVERIFY(failures_->Reports()[1].startsWith("Datei \"" + FullPath() + "\" kann nicht erstellt werden. "));
-        QTRY_VERIFY(!OpenWaitingScoreBox());
-        QVERIFY(f.form1->isVisible());
-        QCOMPARE(closed.size(), 0);
-        return;
-    }
-    QCOMPARE(failures_->Reports().size(), 1);
+    Answer(f, *box, holder, choice, closed);
+    QCOMPARE(failures_->Reports().size(), choice == SaveFailsOtherwise ? 2 : 1);
 }
 
 // Where the window system leaves the keyboard with the open dialog although
