@@ -480,7 +480,8 @@ void ScoreKeeper::Report(const Outcome& outcome)
         break;
     case Outcome::Failed:
         RunReportingFailures([&] { std::rethrow_exception(outcome.failure); });
-        RunReportingFailures([this] { screen_.HighscoresNotSaved(); });
+        if (!outcome.waitsForLock)
+            RunReportingFailures([this] { screen_.HighscoresNotSaved(); });
         break;
     case Outcome::Unchanged:
         break;

@@ -39,7 +39,8 @@ public:
         // fewer than two lines, takes none. Lines() holds the table.
         virtual void HighscoresSaved() = 0;
         // A save has failed, and the failure has been reported; its line
-        // stays in the table for the next save.
+        // stays in the table for the next save. Not for a save that found
+        // another copy holding the lock: its line waits for the lock.
         virtual void HighscoresNotSaved() = 0;
 
     protected:
@@ -52,9 +53,9 @@ public:
     static constexpr int AppendAtEndMs = 300;
     // Of that, what the wait for the lock may take.
     static constexpr int LockWaitAtEndMs = AppendAtEndMs * 2 / 3;
-    // How long the question before the end waits for a save under way: a
-    // real table is saved in a few milliseconds.
-    static constexpr int SettleBeforeEndMs = 100;
+    // How long the question before the end waits for a save under way, as
+    // patient as the end: a real table is saved in a few milliseconds.
+    static constexpr int SettleBeforeEndMs = SaveAtEndMs;
 
     ScoreKeeper(QString fileName, TimeSource& time, Screen& screen);
     // The end: returns within SaveAtEndMs + AppendAtEndMs whatever the file

@@ -170,7 +170,7 @@ void TForm1::HighscoresSaved()
     waitingScore_.EntrySaved();
 }
 
-// The game no longer waits for a lock: the player has been told why.
+// The game no longer waits for the lock: the player has been told why.
 void TForm1::HighscoresNotSaved()
 {
     waitingScore_.Dismiss();

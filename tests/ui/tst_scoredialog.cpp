@@ -41,7 +41,7 @@ private slots:
 
 private:
     void Crash(MainWindowFixture& f, int elapsed);
-    void SaveRex(MainWindowFixture& f);
+    void SaveRex(MainWindowFixture& f, bool untilTold);
     void ObstacleGoes(MainWindowFixture& f, int obstacle, StoppedLockHolder* holder);
     void Answer(MainWindowFixture& f, QMessageBox& box, StoppedLockHolder& holder, int choice,
                 const QSignalSpy& closed);
@@ -331,6 +331,7 @@ enum EscChoice {
     EndsWithoutEntry,  // "Ohne Eintrag beenden"
     LockFreeBeforeEsc, // no box: the end saves the line
     SaveFailsOtherwise, // once the lock is free: the failure's box, and the game goes on
+    EscRightAfterEnter, // before the save has found the lock held
 };
 
 QMessageBox* OpenWaitingScoreBox()
@@ -352,12 +353,13 @@ void ClickButton(QMessageBox& box, const QString& text)
 }
 } // namespace
 
-void TestScoreDialog::SaveRex(MainWindowFixture& f)
+void TestScoreDialog::SaveRex(MainWindowFixture& f, bool untilTold)
 {
     Crash(f, 57);
     QTest::keyClicks(f.NameField(), QStringLiteral("Rex"));
     f.Press(Qt::Key_Return);
-    QTRY_COMPARE(failures_->Reports().size(), 1);
+    if (untilTold)
+        QTRY_COMPARE(failures_->Reports().size(), 1);
 }
 
 // What the player does with the box, and what comes of it.
@@ -366,6 +368,7 @@ void TestScoreDialog::Answer(MainWindowFixture& f, QMessageBox& box, StoppedLock
 {
     switch (choice) {
     case WaitsForTheLock:
+    case EscRightAfterEnter:
         f.time.Advance(3000);
         QTest::qWait(50);
         QVERIFY(OpenWaitingScoreBox());
@@ -411,6 +414,7 @@ void TestScoreDialog::escWhileAnotherCopyHoldsTheLockAsks_data()
     QTest::newRow("Ohne Eintrag beenden") << int(EndsWithoutEntry);
     QTest::newRow("the lock is free again at Esc") << int(LockFreeBeforeEsc);
     QTest::newRow("the save then fails otherwise") << int(SaveFailsOtherwise);
+    QTest::newRow("Esc right after Enter") << int(EscRightAfterEnter);
 }
 
 // The box promised that the entry is saved once the file is free: Esc while
@@ -421,11 +425,13 @@ void TestScoreDialog::escWhileAnotherCopyHoldsTheLockAsks()
     MainWindowFixture f;
     StoppedLockHolder holder;
     const QSignalSpy closed(f.form1.get(), &TForm1::Closed);
-    SaveRex(f); // behind the held lock
+    SaveRex(f, choice != EscRightAfterEnter); // behind the held lock
     if (choice == LockFreeBeforeEsc)
         holder.Kill();
 
     f.Press(Qt::Key_Escape);
+    if (choice == EscRightAfterEnter) // the promise comes over the question, which stays
+        QTRY_COMPARE(failures_->Reports().size(), 1);
 
     if (choice == LockFreeBeforeEsc) {
         QCOMPARE(closed.size(), 1);
