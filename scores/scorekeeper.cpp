@@ -277,9 +277,9 @@ QList<ScoreKeeper::Outcome> ScoreKeeper::Shared::Run(const Job& job)
     QList<Outcome> outcomes;
     if (job.loaded)
         outcomes.append(job.readFailure ? Now(Outcome::ReadFailed, job.readFailure) : Now(Outcome::Loaded));
-    for (const auto& [name, score] : job.scores) {
+    for (const std::pair<QString, int>& score : job.scores) {
         outcomes.append(Attempt([&] {
-            table.Add(name, score, breakOff_);
+            table.Add(score.first, score.second, breakOff_);
             return true;
         }));
     }
