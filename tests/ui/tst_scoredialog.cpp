@@ -201,6 +201,7 @@ void TestScoreDialog::saveAfterRestartStoresTheRunningSeconds()
 namespace {
 enum Obstacle {
     NoObstacle,
+    OneLineTable,     // takes no line: the save ends well all the same
     FolderOfThatName, // removed before the next save
     HeldLock,         // its holder dies while the player waits after the crash
     HeldLockPlayOn,   // its holder dies while the player plays the next game
@@ -217,6 +218,12 @@ QStringList Rows(const MainWindowFixture& f)
 QString FullPath()
 {
     return QDir::current().absoluteFilePath(QStringLiteral("Highscores.dat"));
+}
+
+void WriteFile(const QByteArray& bytes)
+{
+    QFile file(QStringLiteral("Highscores.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
 }
 
 QByteArray FileBytes()
@@ -270,6 +277,7 @@ void TestScoreDialog::saveEndsOnlyOnceItsLineIsInTheFile_data()
     QTest::addColumn<int>("obstacle");
     QTest::addColumn<QString>("box"); // how the error box begins; empty: none comes
     QTest::newRow("nothing in the way") << int(NoObstacle) << QString();
+    QTest::newRow("a table of one line") << int(OneLineTable) << QString();
     QTest::newRow("a folder of that name")
         << int(FolderOfThatName) << QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ");
     const QString busy = QStringLiteral("Datei \"%1\" wird gerade von einem anderen Programm gespeichert. Dein Eintrag "
@@ -286,7 +294,11 @@ void TestScoreDialog::saveEndsOnlyOnceItsLineIsInTheFile()
 {
     QFETCH(int, obstacle);
     QFETCH(QString, box);
-    MainWindowFixture f;
+    MainWindowFixture f([obstacle](const std::function<void()>& create) {
+        if (obstacle == OneLineTable)
+            WriteFile("00001     Solo\r\n");
+        create();
+    });
     std::optional<StoppedLockHolder> holder;
     if (obstacle == FolderOfThatName)
         QVERIFY(QDir().mkdir(QStringLiteral("Highscores.dat")));
@@ -300,8 +312,10 @@ void TestScoreDialog::saveEndsOnlyOnceItsLineIsInTheFile()
     QVERIFY(!f.form2->isVisible());
 
     if (box.isEmpty()) {
-        QTRY_COMPARE(Rows(f), RowsWithRex);
         QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
+        QCOMPARE(Rows(f), obstacle == OneLineTable ? QStringList{"00001     Solo"} : RowsWithRex);
+        QCOMPARE(FileBytes(), obstacle == OneLineTable ? QByteArray("00001     Solo\r\n")
+                                                       : RowsWithRex.join("\r\n").toLatin1() + "\r\n");
         QVERIFY(f.NameField()->text().isEmpty());
         QVERIFY(boxes.Reports().isEmpty());
         return;
