@@ -24,7 +24,8 @@ bool ReadsInBackground(const QString& fileName);
 // or for a huge file on a thread of its own), the scores saved before the
 // table is known, which wait for it, the saves (on a thread of their own,
 // one after the other), the retry while another copy of the game holds the
-// file's lock, and the program's end, which keeps every score that waits.
+// file's lock, and the program's end, which keeps every score that waits
+// (and is asked first whether another copy's lock would keep one out).
 //
 // Whoever shows the table hears of each change through its Screen, on the
 // thread that made the keeper, and of each failure through
