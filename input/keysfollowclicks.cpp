@@ -27,7 +27,7 @@ bool KeysFollowClicks::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (!toMain_ || window != &dialog_)
+        if (window != &dialog_ || (!toMain_ && dialog_.isVisible()))
             return false;
         QCoreApplication::sendEvent(main_.focusWidget() ? main_.focusWidget() : &main_, event);
         return true;

@@ -12,7 +12,9 @@ class QWidget;
 // click on "Mehr Spass" the arrow keys would land in the score dialog. A
 // player who clicks into the main window means to play there: until the
 // window system really hands over the keyboard, or the dialog is clicked,
-// closed or takes the name again, its keys go to the main window. Installed
+// closed or takes the name again, its keys go to the main window. So do
+// the keys that the window system still hands to the dialog just after it
+// has closed (Esc right after Enter): a hidden dialog takes no key. Installed
 // on the application, it sees every click and key first.
 class KeysFollowClicks : public QObject {
     Q_OBJECT

@@ -13,7 +13,7 @@ namespace {
 // from where it lies, without a copy of the whole text.
 constexpr qsizetype WritePiece = 1 << 16;
 
-bool WriteLines(ScoreFileTemporary& file, const QList<QByteArray>& table, const std::stop_token& stop)
+bool WriteLines(ScoreFileTemporary& file, const QList<QByteArray>& table, const StopRequest& stop)
 {
     QByteArray piece;
     piece.reserve(WritePiece + 2);
@@ -26,7 +26,7 @@ bool WriteLines(ScoreFileTemporary& file, const QList<QByteArray>& table, const 
         }
         piece.append(line).append("\r\n");
         if (piece.size() >= WritePiece) {
-            ThrowIfStopRequested(stop);
+            stop.ThrowIfAsked();
             if (!file.Write(piece.constData(), piece.size()))
                 return false;
             piece.clear();
@@ -36,7 +36,7 @@ bool WriteLines(ScoreFileTemporary& file, const QList<QByteArray>& table, const 
 }
 } // namespace
 
-void WriteHighscoreFile(const QString& fileName, const QList<QByteArray>& table, std::stop_token stop)
+void WriteHighscoreFile(const QString& fileName, const QList<QByteArray>& table, const StopRequest& stop)
 {
     if (const std::optional<QString> reason = UnwritableReason(fileName))
         throw CreateFailure(fileName, *reason); // before anything is made
@@ -46,7 +46,7 @@ void WriteHighscoreFile(const QString& fileName, const QList<QByteArray>& table,
         throw CreateFailure(fileName, file.Reason());
     if (!WriteLines(file, table, stop))
         throw WriteFailure();
-    ThrowIfStopRequested(stop);
+    stop.ThrowIfAsked();
     switch (file.Commit()) {
     case ScoreFileTemporary::Committed:
         return;

@@ -3,19 +3,19 @@
 
 #pragma once
 
+#include "savestopped.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
-#include <stop_token>
 
 // Replaces the file with the table as a whole: the new text goes to a file
 // beside it that takes the old one's place only when it is complete, so a
 // failed, stopped or killed save leaves the old file as it was. Call it only
 // under the file's lock: it removes what earlier killed saves left. Throws
 // Failure when the file cannot be created or the writing stops part-way,
-// SaveStopped once `stop` is requested.
-void WriteHighscoreFile(const QString& fileName, const QList<QByteArray>& table, std::stop_token stop = {});
+// SaveStopped once `stop` asks.
+void WriteHighscoreFile(const QString& fileName, const QList<QByteArray>& table, const StopRequest& stop = {});
 
 // Puts `lines` onto the end of the file as it is, without reading it, each
 // followed by CR LF (and a line end first where the last line has none):

@@ -48,14 +48,14 @@ int CompareByFirstDigits(const QByteArray& a, const QByteArray& b)
 
 class LineOrder {
 public:
-    explicit LineOrder(std::stop_token stop) : stop_(std::move(stop))
+    explicit LineOrder(const StopRequest& stop) : stop_(stop)
     {
         collator_.setCaseSensitivity(Qt::CaseInsensitive);
     }
 
     int Compare(const QByteArray& a, const QByteArray& b) const
     {
-        ThrowIfStopRequested(stop_);
+        stop_.ThrowIfAsked();
         if (const int byDigits = CompareByFirstDigits(a, b))
             return byDigits;
         if (a.size() > HeadLength && b.size() > HeadLength)
@@ -67,7 +67,7 @@ private:
     static QString Head(const QByteArray& line) { return FromAnsi(line.first(std::min(line.size(), HeadLength + 1))); }
 
     QCollator collator_;
-    std::stop_token stop_;
+    const StopRequest& stop_;
 };
 
 bool InOrder(const QList<QByteArray>& lines, const LineOrder& order)
@@ -87,21 +87,21 @@ QList<QByteArray> Sorted(QList<QByteArray> lines, const LineOrder& order)
 }
 } // namespace
 
-QList<QByteArray> SortedDescending(const QList<QByteArray>& lines, std::stop_token stop)
+QList<QByteArray> SortedDescending(const QList<QByteArray>& lines, const StopRequest& stop)
 {
-    return Sorted(lines, LineOrder(std::move(stop)));
+    return Sorted(lines, LineOrder(stop));
 }
 
-bool InDescendingOrder(const QList<QByteArray>& lines, std::stop_token stop)
+bool InDescendingOrder(const QList<QByteArray>& lines, const StopRequest& stop)
 {
-    return InOrder(lines, LineOrder(std::move(stop)));
+    return InOrder(lines, LineOrder(stop));
 }
 
 // Each added line goes after every line that is not below it.
 QList<QByteArray> MergedDescending(QList<QByteArray> lines, const QList<QByteArray>& added, bool inOrder,
-                                   std::stop_token stop)
+                                   const StopRequest& stop)
 {
-    const LineOrder order(std::move(stop));
+    const LineOrder order(stop);
     if (!inOrder && !InOrder(lines, order))
         return Sorted(lines + added, order);
     for (const QByteArray& line : added) {

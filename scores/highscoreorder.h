@@ -3,25 +3,25 @@
 
 #pragma once
 
+#include "savestopped.h"
+
 #include <QByteArray>
 #include <QList>
-
-#include <stop_token>
 
 // The order of the table: descending in a whole-line comparison in the
 // default locale with letter case ignored, so digits come before letters,
 // zero-filled scores come highest first, and among equal scores the name
 // that sorts last comes first. Lines that compare equal end in no defined
-// order. Each function throws SaveStopped once `stop` is requested.
+// order. Each function throws SaveStopped once `stop` asks.
 
 // The lines in that order.
-QList<QByteArray> SortedDescending(const QList<QByteArray>& lines, std::stop_token stop = {});
+QList<QByteArray> SortedDescending(const QList<QByteArray>& lines, const StopRequest& stop = {});
 
 // Whether the lines stand in that order already.
-bool InDescendingOrder(const QList<QByteArray>& lines, std::stop_token stop = {});
+bool InDescendingOrder(const QList<QByteArray>& lines, const StopRequest& stop = {});
 
 // `lines`, with each of `added` put in its place: when `lines` stand in
 // order (`inOrder` says they are known to), a few comparisons for each
 // added line; otherwise everything is sorted.
 QList<QByteArray> MergedDescending(QList<QByteArray> lines, const QList<QByteArray>& added, bool inOrder,
-                                   std::stop_token stop = {});
+                                   const StopRequest& stop = {});

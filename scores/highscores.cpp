@@ -60,18 +60,18 @@ void HighscoreTable::TakeStored(StoredHighscores stored)
 
 // Another copy of the game in the same folder may have saved since this one
 // read the file; its lines are taken in rather than written over.
-void HighscoreTable::Add(const QString& name, int score, std::stop_token stop)
+void HighscoreTable::Add(const QString& name, int score, const StopRequest& stop)
 {
     if (lines_.size() < 2)
         return;
     const QByteArray line = LineFor(name, score);
     unsaved_.append(line);
     Merge({line}, stop); // shown, if not stored, when the save fails
-    if (!SaveUnsaved(std::move(stop)))
+    if (!SaveUnsaved(stop))
         throw BusyFailure(fileName_);
 }
 
-bool HighscoreTable::SaveUnsaved(std::stop_token stop)
+bool HighscoreTable::SaveUnsaved(const StopRequest& stop)
 {
     waitsForLock_ = false;
     const std::unique_ptr<QLockFile> lock = TryLockHighscoreFile(fileName_);
@@ -119,7 +119,7 @@ std::optional<QList<QByteArray>> HighscoreTable::FileLinesIfChanged()
 }
 
 // A table too large for the memory left to sort it stays as it was.
-void HighscoreTable::Merge(const QList<QByteArray>& lines, const std::stop_token& stop)
+void HighscoreTable::Merge(const QList<QByteArray>& lines, const StopRequest& stop)
 {
     try {
         lines_ = MergedDescending(lines_, lines, inOrder_, stop);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "savestopped.h"
 #include "scorefilereader.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 #include <QString>
 
 #include <optional>
-#include <stop_token>
 
 // The high-score file as one reading found it: its lines (nothing when there
 // is no file) and its stamp just before the reading.
@@ -54,15 +54,15 @@ public:
     // lock, the reading or the writing fails, the table already holds the
     // new line, which stays unsaved, and the Failure propagates. Never waits
     // for the lock: another copy that is saving gives BusyFailure. Throws
-    // SaveStopped when `stop` is requested before the file is replaced.
-    void Add(const QString& name, int score, std::stop_token stop = {});
+    // SaveStopped when `stop` asks before the file is replaced.
+    void Add(const QString& name, int score, const StopRequest& stop = {});
 
     // Lines added in this run that the file does not hold yet: the next save
     // writes them too.
     bool HasUnsaved() const { return !unsaved_.isEmpty(); }
     // Writes the unsaved lines now, if the lock is free. False while another
     // copy holds it; throws as Add does.
-    bool SaveUnsaved(std::stop_token stop = {});
+    bool SaveUnsaved(const StopRequest& stop = {});
     // The last save found another copy saving, and its lines wait for the lock.
     bool WaitsForLock() const { return waitsForLock_; }
 
@@ -77,7 +77,7 @@ public:
 
 private:
     std::optional<QList<QByteArray>> FileLinesIfChanged();
-    void Merge(const QList<QByteArray>& lines, const std::stop_token& stop);
+    void Merge(const QList<QByteArray>& lines, const StopRequest& stop);
 
     QString fileName_;
     QList<QByteArray> lines_;

@@ -357,4 +357,19 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>WaitingScoreBox</name>
+    <message>
+        <source>Dein Eintrag kann noch nicht gespeichert werden: Die Datei &quot;%1&quot; wird gerade von einem anderen Programm gespeichert. Das Spiel wartet und endet, sobald dein Eintrag gespeichert ist.</source>
+        <translation>Your entry cannot be saved yet: another program is saving to the file &quot;%1&quot; right now. The game waits and ends as soon as your entry is saved.</translation>
+    </message>
+    <message>
+        <source>Weiterspielen</source>
+        <translation>Keep playing</translation>
+    </message>
+    <message>
+        <source>Ohne Eintrag beenden</source>
+        <translation>Quit without the entry</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "controls.h"
 #include "failure.h"
+#include "highscorefailures.h"
 #include "playfieldview.h"
 #include "apptitle.h"
 #include "highscorelist.h"
@@ -30,7 +31,7 @@ constexpr int ClientHeight = 558;
 
 TForm1::TForm1(TimeSource& time, CrashSounds& sounds, MediaPlayer& music)
     : game_(time, *this, sounds), jukebox_(music, time, *this),
-      scores_(QStringLiteral("Highscores.dat"), time, *this), form2_(*this, *this)
+      scores_(QStringLiteral("Highscores.dat"), time, *this), form2_(*this, *this), waitingScore_(*this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brambleknot"));
@@ -191,9 +192,25 @@ void TForm1::HighscoresLoaded()
     SetLabelCaption(LLevel, tr("Stufe"));
 }
 
-void TForm1::HighscoresChanged()
+// The list shows the saved line only now; until then, and after a failure,
+// it keeps its old rows. The dialog's save then ends as a save at once would,
+// as far as the player has not gone on meanwhile: the name the dialog shows
+// again stays, and a new game keeps its keys.
+void TForm1::HighscoresSaved()
 {
     RefreshHighscoreList();
+    if (const std::optional<QString> name = std::exchange(savedName_, std::nullopt); name && !form2_.isVisible()) {
+        form2_.ForgetName(*name);
+        if (!game_.State().Running)
+            FocusRestartButton();
+    }
+    waitingScore_.EntrySaved();
+}
+
+// The game no longer waits for the lock: the player has been told why.
+void TForm1::HighscoresNotSaved()
+{
+    waitingScore_.Dismiss();
 }
 
 void TForm1::RefreshHighscoreList()
@@ -257,8 +274,15 @@ void TForm1::showEvent(QShowEvent* event)
         setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// An entry that the box promised to save is not dropped without a word:
+// while another copy of the game holds the lock, the player is asked.
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!waitingScore_.EndsWithout() && scores_.LockKeepsLinesOut()) {
+        event->ignore();
+        waitingScore_.Ask(ShownPath(scores_.FileName()));
+        return;
+    }
     QWidget::closeEvent(event);
     emit Closed();
 }
@@ -337,11 +361,11 @@ void TForm1::FocusNameField()
 }
 
 // The score is the running game's at this moment. The keeper saves it off
-// this thread and reports the new table, or the failure, when it is done.
+// this thread and reports when it is saved, or the failure.
 void TForm1::SaveScore(const QString& name)
 {
+    savedName_ = name;
     scores_.Save(name, game_.State().Elapsed);
-    FocusRestartButton();
 }
 
 void TForm1::CancelScore()

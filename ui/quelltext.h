@@ -9,10 +9,12 @@
 #include "jukeboxscreen.h"
 #include "scorekeeper.h"
 #include "unit2.h"
+#include "waitingscorebox.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class CrashSounds;
 class HighscoreListModel;
@@ -90,7 +92,8 @@ private:
     void RefreshHighscoreList() override;
 
     void HighscoresLoaded() override;
-    void HighscoresChanged() override;
+    void HighscoresSaved() override;
+    void HighscoresNotSaved() override;
 
     void SaveScore(const QString& name) override;
     void CancelScore() override;
@@ -107,6 +110,8 @@ private:
     Jukebox jukebox_;
     ScoreKeeper scores_;
     TForm2 form2_;
+    WaitingScoreBox waitingScore_;
+    std::optional<QString> savedName_; // the dialog's last save, until it ends well
     std::unique_ptr<InputRouter> input_;
 
     PlayfieldView* IH;

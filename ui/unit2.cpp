@@ -77,7 +77,12 @@ void TForm2::BBSpeichernClick()
 {
     CloseToMainWindow();
     owner_.SaveScore(EName->text());
-    EName->clear();
+}
+
+void TForm2::ForgetName(const QString& name)
+{
+    if (EName->text() == name)
+        EName->clear();
 }
 
 void TForm2::BitBtn1Click()

@@ -24,6 +24,7 @@ public:
         // Stores the score of the running game under `name`. The file is
         // written after the dialog has closed; a failure there comes in the
         // error box, and the line stays in the table for the next save.
+        // Only a save that ends well empties the name (ForgetName).
         virtual void SaveScore(const QString& name) = 0;
         virtual void CancelScore() = 0;
 
@@ -35,6 +36,9 @@ public:
 
     void SetScore(const QString& caption);
     void FocusName();
+    // The save of `name` has ended well: the field is emptied, unless the
+    // player has typed another name since.
+    void ForgetName(const QString& name);
     void ShowButtonGlyphs();
     QWidget& Window() override { return *this; }
     void Save() override;

@@ -46,6 +46,8 @@ private slots:
     void endDuringReadingKeepsTheWaitingScore();
     void endStopsALongSaveAndKeepsItsLine();
     void endedKeeperReportsNothing();
+    void lockKeepsLinesOutOnlyWhileAnotherCopyHoldsIt_data();
+    void lockKeepsLinesOutOnlyWhileAnotherCopyHoldsIt();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -59,11 +61,24 @@ constexpr qint64 MB = 1 << 20;
 // The end's own limit is 600 ms; a busy machine, or the sanitizer, adds to it.
 constexpr qint64 EndLimitMs = Sanitized() ? 3000 : 1000;
 
+// What the keeper told, and how many lines the table held each time.
 struct RecordingScreen : ScoreKeeper::Screen {
+    const ScoreKeeper* keeper = nullptr;
     int loaded = 0;
-    int changed = 0;
-    void HighscoresLoaded() override { ++loaded; }
-    void HighscoresChanged() override { ++changed; }
+    int saved = 0;
+    int notSaved = 0;
+    QList<qsizetype> sizes;
+    void HighscoresLoaded() override
+    {
+        ++loaded;
+        sizes.append(keeper->Lines().size());
+    }
+    void HighscoresSaved() override
+    {
+        ++saved;
+        sizes.append(keeper->Lines().size());
+    }
+    void HighscoresNotSaved() override { ++notSaved; }
 };
 
 // A keeper on virtual time with a screen that outlives it.
@@ -71,6 +86,8 @@ struct Keeper {
     VirtualTime time;
     RecordingScreen screen;
     std::optional<ScoreKeeper> keeper{std::in_place, FileName, time, screen};
+
+    Keeper() { screen.keeper = &*keeper; }
 
     ScoreKeeper* operator->() { return &*keeper; }
     // How long the end took.
@@ -218,14 +235,15 @@ void ScoreKeeperTest::saveDoesNotWaitForTheDisk()
     k->Save(QStringLiteral("Ada"), 57);
 
     QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
-    QTRY_COMPARE_WITH_TIMEOUT(k.screen.changed, 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(k.screen.saved, 1, 20000);
     QCOMPARE(k->Lines(), (QByteArrayList{"00102     Vestro", "00057     Ada", "00046     Ovo"}));
     QCOMPARE(ReadFileBytes(FileName), CrLfLines(k->Lines()));
     QVERIFY(!k->HasUnsaved());
 }
 
 // The table comes from a slow disk; the score saved meanwhile waits for it
-// and goes into it, not into an empty table.
+// and goes into it, not into an empty table. The table is shown as read
+// first, and then as saved.
 void ScoreKeeperTest::scoreSavedDuringReadingWaitsForTheTable()
 {
     const QByteArray table = GeneratedTable(HugeTableLines);
@@ -237,9 +255,9 @@ void ScoreKeeperTest::scoreSavedDuringReadingWaitsForTheTable()
     k->Save(QStringLiteral("Ada"), 0);
 
     QVERIFY(k->Lines().isEmpty()); // nothing is reported before the event loop runs
-    QTRY_COMPARE_WITH_TIMEOUT(k.screen.loaded, 1, 20000);
-    QCOMPARE(k.screen.changed, 0);
-    QCOMPARE(k->Lines().size(), HugeTableLines + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(k.screen.saved, 1, 20000);
+    QCOMPARE(k.screen.loaded, 1);
+    QCOMPARE(k.screen.sizes, (QList<qsizetype>{HugeTableLines, HugeTableLines + 1}));
     QCOMPARE(k->Lines().last(), QByteArray("00000     Ada"));
     QCOMPARE(ReadFileBytes(FileName), table + "00000     Ada\r\n");
 }
@@ -258,7 +276,7 @@ void ScoreKeeperTest::saveAfterReadingTakesInAnotherCopysSave()
 
     k->Save(QStringLiteral("Mira"), 99999);
 
-    QTRY_COMPARE(k.screen.changed, 1);
+    QTRY_COMPARE(k.screen.saved, 1);
     QCOMPARE(k->Lines().size(), HugeTableLines + 2);
     QVERIFY(k->Lines().contains("99999     Ada") && k->Lines().contains("99999     Mira"));
     QCOMPARE(ReadFileBytes(FileName), CrLfLines(k->Lines()));
@@ -340,11 +358,13 @@ void ScoreKeeperTest::heldLockIsTriedAgainEverySecond()
     k.time.Advance(5000);
     QTest::qWait(100);
     QCOMPARE(reports.Reports().size(), 1);
+    QCOMPARE(k.screen.saved, 0);
     QCOMPARE(ReadFileBytes(FileName), QByteArray("00102     Vestro\r\n00046     Ovo\r\n"));
 
     holder.Kill();
     k.time.Advance(1000);
-    QTRY_VERIFY(!k->HasUnsaved());
+    QTRY_COMPARE(k.screen.saved, 1);
+    QVERIFY(!k->HasUnsaved());
     QCOMPARE(ReadFileBytes(FileName), QByteArray("00102     Vestro\r\n00057     Ada\r\n00046     Ovo\r\n"));
     QCOMPARE(reports.Reports().size(), 1);
 }
@@ -359,8 +379,55 @@ void ScoreKeeperTest::endedKeeperReportsNothing()
     k->Save(QStringLiteral("Ada"), 57);
     k.End();
     QTest::qWait(100);
-    QCOMPARE(k.screen.loaded + k.screen.changed, 0);
+    QCOMPARE(k.screen.loaded + k.screen.saved, 0);
     QVERIFY(reports.Reports().isEmpty());
+}
+
+void ScoreKeeperTest::lockKeepsLinesOutOnlyWhileAnotherCopyHoldsIt_data()
+{
+    QTest::addColumn<bool>("hugeTable"); // still being read at the question
+    QTest::addColumn<bool>("saves");
+    QTest::addColumn<bool>("reported"); // the save's outcome has come before the question
+    QTest::addColumn<bool>("lockHeld");
+    QTest::addColumn<bool>("keptOut");
+    QTest::newRow("nothing saved, lock held") << false << false << false << true << false;
+    QTest::newRow("saved, lock free") << false << true << true << false << false;
+    QTest::newRow("saved, lock held") << false << true << true << true << true;
+    QTest::newRow("asked right after the save, lock held") << false << true << false << true << true;
+    QTest::newRow("waiting for the reading, lock free") << true << true << false << false << false;
+    QTest::newRow("waiting for the reading, lock held") << true << true << false << true << true;
+}
+
+// Before the end: a line is kept out of the file only while another copy
+// holds the lock, also when the question comes before the save's outcome.
+void ScoreKeeperTest::lockKeepsLinesOutOnlyWhileAnotherCopyHoldsIt()
+{
+    QFETCH(bool, hugeTable);
+    QFETCH(bool, saves);
+    QFETCH(bool, reported);
+    QFETCH(bool, lockHeld);
+    QFETCH(bool, keptOut);
+    hugeTable ? WriteFileBytes(FileName, GeneratedTable(HugeTableLines)) : Prepare(SmallFile);
+    std::optional<SlowFileCalls> slowDisk;
+    if (hugeTable)
+        slowDisk.emplace(SlowFileCalls::ReadsOf, FullPath(), 100);
+    std::optional<StoppedLockHolder> holder;
+    if (lockHeld)
+        holder.emplace();
+    FailureRecorder reports;
+    Keeper k;
+    k->Load();
+    if (saves)
+        k->Save(QStringLiteral("Ada"), 57);
+    if (reported)
+        QTRY_COMPARE(k.screen.saved + reports.Reports().size(), 1);
+
+    QCOMPARE(k->LockKeepsLinesOut(), keptOut);
+
+    holder.reset();
+    k.End();
+    slowDisk.reset();
+    QCOMPARE(ReadFileBytes(FileName).contains("00057     Ada\r\n"), saves);
 }
 
 QTEST_GUILESS_MAIN(ScoreKeeperTest)

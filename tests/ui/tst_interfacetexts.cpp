@@ -19,6 +19,7 @@
 #include "qttimesource.h"
 #include "sdlmediaplayer.h"
 #include "songtable.h"
+#include "stoppedlockholder.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -98,6 +99,7 @@ private slots:
     void qtTextsFollowTheChoice();
     void windowAndDialogThroughAGame();
     void helpBoxes();
+    void waitingScoreBox();
     void failureTexts_data();
     void failureTexts();
 
@@ -325,6 +327,26 @@ void TestInterfaceTexts::helpBoxes()
         closer.stop();
         CheckTexts(shown);
     }
+}
+
+// Esc while another copy of the game holds the lock that a saved entry
+// waits for.
+void TestInterfaceTexts::waitingScoreBox()
+{
+    MainWindowFixture f;
+    const StoppedLockHolder holder;
+    f.Press(Qt::Key_Space);
+    f.form1->GameModel().GameOver();
+    QTRY_VERIFY(f.form2->isVisible());
+    f.Button("BBSpeichern")->click();
+    QTRY_COMPARE(failures_->Reports().size(), 1);
+    f.Button("BBAbbruch")->click();
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QList<std::pair<QString, QString>> shown{{"title", box->windowTitle()}, {"text", box->text()}};
+    for (QAbstractButton* button : box->buttons())
+        shown.append({"button", button->text()});
+    CheckTexts(shown);
 }
 
 void TestInterfaceTexts::failureTexts_data()
