@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page's build (emscripten, as tools/build-web configures it): Qt for
 # wasm and SDL2 with SDL2_mixer, static, from tools/build-web's prefix. The
-# tests and benchmarks are the desktop builds'; Qt's test library is not
-# built for the page, and its translation tools are the host's, used where
-# they are installed.
+# tests and benchmarks are the desktop builds', so the page asks for no Qt
+# Test; Qt's translation tools are the host's, used where they are
+# installed.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 find_package(Qt6 QUIET COMPONENTS LinguistTools)
 find_package(SDL2 REQUIRED CONFIG)
@@ -35,8 +35,9 @@ set(BK_MODULE_KIND STATIC)
 # (platform/web/shippedfonts.cpp); the crash sounds and the songs lie in its
 # file system's working folder, as beside the desktop game.
 function(bk_web_program target)
-  # SDL's audio and Qt's timers call into the program through dynCall, and
-  # SDL resumes the browser's audio after the first key or click.
+  # SDL's audio calls its callback through dynCall and resumes the
+  # browser's audio after the first key or click (autoResumeAudioContext);
+  # emscripten leaves both out of the program unless asked.
   set(library_functions ${CMAKE_CURRENT_BINARY_DIR}/${target}-library-functions.json)
   file(WRITE ${library_functions} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   # Qt's wasm plugin converts its strings with these two; qt_add_executable
