@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "audiodevice.h"
-#include "failure.h"
+#include "modulehost.h"
 #include "sdlmediaplayer.h"
 #include "soundsystem.h"
 
 namespace {
-SoundModuleHost host{};
-
 class SdlSoundSystem : public SoundSystem {
 public:
     std::unique_ptr<MediaPlayer> CreateMusicPlayer() override { return ::CreateMusicPlayer(device_); }
@@ -19,15 +17,8 @@ private:
 };
 } // namespace
 
-// The players' notifications run through the program's own, so that their
-// failures are reported with all others.
-void RunReportingFailures(const std::function<void()>& handler)
-{
-    host.runReportingFailures(handler);
-}
-
 extern "C" Q_DECL_EXPORT SoundSystem* CreateSoundSystem(const SoundModuleHost& programHost)
 {
-    host = programHost;
+    KeepProgramHost(programHost);
     return new SdlSoundSystem;
 }

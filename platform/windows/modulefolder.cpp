@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "modules.h"
+#include "modulefolder.h"
 
 // The DLLs lie beside the program, in the installation, the unpacked zip or
 // the build tree, and are loaded from there alone: never from the working

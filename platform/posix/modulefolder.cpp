@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "modules.h"
+#include "modulefolder.h"
 
 // An installed program lives in <prefix>/BK_INSTALL_GAMEDIR and finds its
 // modules in the same prefix's BK_INSTALL_MODULEDIR, whatever the prefix. Any

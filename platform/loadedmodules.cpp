@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brambleknot authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "modulefolder.h"
 #include "modules.h"
 
 #include <QCoreApplication>
