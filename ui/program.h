@@ -6,6 +6,7 @@
 #include "crashsoundplayers.h"
 #include "failure.h"
 #include "gamepad.h"
+#include "keeponscreen.h"
 #include "lateplayer.h"
 #include "quelltext.h"
 #include "soundsystem.h"
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<LatePlayer> LateSoundPlayer();
     void FinishStartUp();
 
+    KeepOnScreen keepOnScreen_; // every window of the game, from the first
     std::unique_ptr<SoundSystem> sound_; // outlives the players
     std::unique_ptr<LatePlayer> music_;
     std::unique_ptr<LatePlayer> sound1_;
