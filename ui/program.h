@@ -8,6 +8,7 @@
 #include "gamepad.h"
 #include "keeponscreen.h"
 #include "lateplayer.h"
+#include "playersettings.h"
 #include "quelltext.h"
 #include "soundsystem.h"
 
@@ -41,6 +42,7 @@ public:
 
     TForm1& Form1() { return form1_; }
     Gamepad& Pads() { return pads_; }
+    PlayerSettings& Settings() { return settings_; }
 
     void Show();
 
@@ -79,5 +81,6 @@ private:
     CrashSoundPlayers crashSounds_;
     HeldReports reports_;
     TForm1 form1_;
+    PlayerSettings settings_;
     Gamepad pads_;
 };

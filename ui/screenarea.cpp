@@ -37,3 +37,12 @@ QRect AreaOf(const QRect& frame, const QList<QRect>& areas)
     });
     return OverlapOf(frame, *most) > 0 ? *most : areas.first();
 }
+
+Enlargement FillKeepingShape(const QSize& content, const QSize& screen)
+{
+    if (content.isEmpty() || screen.isEmpty())
+        return {};
+    const qreal scale = std::min(qreal(screen.width()) / content.width(), qreal(screen.height()) / content.height());
+    const QSize filled(qRound(content.width() * scale), qRound(content.height() * scale));
+    return {scale, QPoint((screen.width() - filled.width()) / 2, (screen.height() - filled.height()) / 2)};
+}

@@ -21,3 +21,11 @@ QPoint PlaceInside(const QRect& frame, const QRect& area);
 // overlaps most, or, lying wholly off every screen, the first (the primary
 // screen's). An empty list gives an empty area.
 QRect AreaOf(const QRect& frame, const QList<QRect>& areas);
+
+// The window's content enlarged to fill a screen: as large as it fits,
+// keeping its shape, centred.
+struct Enlargement {
+    qreal scale = 1;
+    QPoint offset;
+};
+Enlargement FillKeepingShape(const QSize& content, const QSize& screen);
