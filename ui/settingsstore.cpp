@@ -16,10 +16,9 @@ const QString MusicKey = QStringLiteral("sound/music");
 const QString CrashSoundsKey = QStringLiteral("sound/crashsounds");
 const QString MutedKey = QStringLiteral("sound/muted");
 
-QSettings Store()
+QSettings Store(const QString& name)
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("brambleknot"),
-                     QStringLiteral("brambleknot"));
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("brambleknot"), name);
 }
 
 // A volume between the steps, or beyond them, comes to the nearest step.
@@ -51,11 +50,11 @@ bool SwitchFrom(const QVariant& value, bool& foreign)
 
 } // namespace
 
-SettingsStore::SettingsStore() = default;
+SettingsStore::SettingsStore(QString name) : name_(std::move(name)) {}
 
 PlayerSettingValues SettingsStore::Load()
 {
-    QSettings store = Store();
+    QSettings store = Store(name_);
     if (store.status() != QSettings::NoError) {
         Complain(tr("Die Einstellungen in %1 sind nicht lesbar; das Spiel beginnt wie beim ersten Mal.")
                      .arg(store.fileName()));
@@ -74,7 +73,7 @@ PlayerSettingValues SettingsStore::Load()
 
 void SettingsStore::Save(const PlayerSettingValues& values)
 {
-    QSettings store = Store();
+    QSettings store = Store(name_);
     if (store.status() != QSettings::NoError)
         return; // its reading has been complained of, and it is not overwritten
     store.setValue(FullScreenKey, values.fullScreen);

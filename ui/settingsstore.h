@@ -26,7 +26,8 @@ class SettingsStore {
     Q_DECLARE_TR_FUNCTIONS(SettingsStore)
 
 public:
-    SettingsStore();
+    // The settings of that name (on Linux brambleknot/NAME.conf).
+    explicit SettingsStore(QString name = QStringLiteral("brambleknot"));
 
     PlayerSettingValues Load();
     void Save(const PlayerSettingValues& values);
@@ -34,5 +35,6 @@ public:
 private:
     void Complain(const QString& text);
 
+    QString name_;
     bool complained_ = false;
 };
