@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QRegion>
@@ -64,8 +65,8 @@ bool FullScreen::On() const
     return window_.windowState() & Qt::WindowFullScreen;
 }
 
-// Out of fullscreen, the window comes back as it stood, or, should that
-// screen be gone, onto the screen; some window managers give back neither
+// Out of fullscreen, the window comes back as it stood, or, should its
+// screen be gone, onto a screen; some window managers give back neither
 // its size nor its place themselves. The client area's place is the one
 // that holds whether the frame is known yet or not.
 void FullScreen::Set(bool on)
@@ -79,7 +80,8 @@ void FullScreen::Set(bool on)
     }
     window_.showNormal();
     window_.setGeometry(windowed_);
-    KeepOnScreen::Fit(window_);
+    if (!QGuiApplication::screenAt(windowed_.center()))
+        KeepOnScreen::Fit(window_);
 }
 
 bool FullScreen::eventFilter(QObject* watched, QEvent* event)
