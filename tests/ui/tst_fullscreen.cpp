@@ -84,15 +84,10 @@ void TestFullScreen::enlargesEveryControlAndGivesItBack()
     QCOMPARE(f.Find<PlayfieldView>("IH")->size(), QSize(qRound(700 * e.scale), qRound(400 * e.scale)));
     QCOMPARE(f.Find("PauseCover")->size(), f.Find("IH")->size());
 
-    // Back at its place, or, on a screen too small for that, on the screen.
+    // Back where it stood, as large as it was.
     fullScreen.Set(false);
     QTRY_VERIFY(!fullScreen.On());
-    QTRY_COMPARE(f.form1->size(), windowed.size());
-    const QRect area = f.form1->screen()->availableGeometry();
-    if (area.contains(windowed))
-        QCOMPARE(f.form1->geometry(), windowed);
-    else
-        QCOMPARE(f.form1->pos(), PlaceInside(QRect(windowed.topLeft(), QSize(870, 597)), area));
+    QTRY_COMPARE(f.form1->geometry(), windowed);
     const auto back = LookOf(*f.form1);
     for (const auto& [name, look] : own) {
         QCOMPARE(back.at(name).geometry, look.geometry);
