@@ -109,5 +109,5 @@ end_game
 start_game
 check "a run left in fullscreen starts in fullscreen" is "$(geometry "$main")" "0 0 $screen_w $screen_h"
 end_game
-check "at most one line on stderr, and none about the settings" bash -c "! grep -qi einstellung '$work/game.log'"
+check "nothing said of the settings on stderr" bash -c "! grep -qi einstellung '$work/game.log'"
 exit $((failures > 0))
