@@ -62,7 +62,7 @@ FullScreen::~FullScreen()
 
 bool FullScreen::On() const
 {
-    return window_.windowState() & Qt::WindowFullScreen;
+    return window_.windowState().testFlag(Qt::WindowFullScreen);
 }
 
 // Out of fullscreen, the window comes back as it stood, or, should its

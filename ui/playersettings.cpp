@@ -11,7 +11,8 @@
 #include <utility>
 
 PlayerSettings::PlayerSettings(QWidget& window, MediaPlayer& music, std::vector<MediaPlayer*> crashSounds)
-    : music_(music), crashSounds_(std::move(crashSounds)), values_(store_.Load()), fullScreen_(window),
+    : window_(window), music_(music), crashSounds_(std::move(crashSounds)), values_(store_.Load()),
+      fullScreen_(window),
       notice_(window)
 {
     GiveVolumes();
@@ -23,7 +24,7 @@ void PlayerSettings::ShowWindow()
     if (values_.fullScreen)
         fullScreen_.Set(true);
     else
-        notice_.window()->show();
+        window_.show();
 }
 
 void PlayerSettings::ToggleFullScreen()

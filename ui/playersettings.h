@@ -39,6 +39,7 @@ private:
     QString VolumeText(Sound sound) const;
     void AddTooltips(QWidget& window);
 
+    QWidget& window_;
     MediaPlayer& music_;
     std::vector<MediaPlayer*> crashSounds_;
     SettingsStore store_;
