@@ -63,6 +63,7 @@ bool ChannelSlot::Start()
         return false;
     if (waiting_)
         chunk_ = Mix_LoadWAV_RW(std::exchange(waiting_, nullptr), 1);
+    GiveVolume();
     return chunk_ && Mix_PlayChannel(channel_, chunk_, 0) == channel_;
 }
 
@@ -78,11 +79,27 @@ void ChannelSlot::Hold()
 
 void ChannelSlot::Release()
 {
-    if (device_.Awake())
-        Mix_Resume(channel_);
+    if (!device_.Awake())
+        return;
+    GiveVolume();
+    Mix_Resume(channel_);
 }
 
 bool ChannelSlot::Running() const
 {
     return device_.Awake() && Mix_Playing(channel_) != 0;
+}
+
+// Only an open output has channels to tell; a closed one hears it at the
+// next start.
+void ChannelSlot::SetVolume(int percent)
+{
+    volume_ = percent;
+    if (device_.Awake())
+        GiveVolume();
+}
+
+void ChannelSlot::GiveVolume() const
+{
+    Mix_Volume(channel_, volume_ * MIX_MAX_VOLUME / 100);
 }

@@ -25,10 +25,14 @@ public:
     void Hold() override;
     void Release() override;
     bool Running() const override;
+    void SetVolume(int percent) override;
 
 private:
+    void GiveVolume() const;
+
     AudioDevice& device_;
     int channel_;
     Mix_Chunk* chunk_ = nullptr;
     SDL_RWops* waiting_ = nullptr; // decoded at the play: the output's opening was out
+    int volume_ = 100;
 };

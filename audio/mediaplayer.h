@@ -53,6 +53,11 @@ public:
     virtual bool Notify() const = 0;
     virtual void SetNotify(bool notify) = 0;
 
+    // The loudness, 0 (silent) to 100 (as the file has it, the loudness at
+    // creation), from now on, for this play and every later one. It changes
+    // nothing else: what plays, where, and every notification stay the same.
+    virtual void SetVolume(int percent) = 0;
+
     // Called on the UI thread from the event loop, never inside a command,
     // whenever a command that asked for a notification ends: finished,
     // aborted (by Stop or Open) or failed. A Failure thrown by the handler goes to the error box.

@@ -47,6 +47,11 @@ public:
     // it is held.
     virtual bool Running() const = 0;
 
+    // The loudness, 0 to 100, for the sound that plays and every later one;
+    // the mixer forgets it whenever the output closes, so every start and
+    // release gives it again.
+    virtual void SetVolume(int percent) = 0;
+
     // `ended` runs on the UI thread, from the event loop, after the mixer
     // has reported that the sound ended or was halted. The report can be
     // late: check Running() before believing it.

@@ -62,6 +62,7 @@ bool MusicSlot::Start()
     if (waiting_)
         music_ = Mix_LoadMUS_RW(std::exchange(waiting_, nullptr), 1);
     suspendedAt_.reset();
+    GiveVolume();
     return music_ && Mix_PlayMusic(music_, 0) == 0;
 }
 
@@ -79,12 +80,14 @@ void MusicSlot::Release()
     if (device_.Opening())
         return;
     if (!suspendedAt_) {
+        GiveVolume();
         Mix_ResumeMusic();
         return;
     }
     device_.Wake();
     if (!device_.Awake())
         return;
+    GiveVolume();
     Mix_FadeInMusicPos(music_, 0, ResumeFadeMs, *suspendedAt_);
     suspendedAt_.reset();
 }
@@ -92,6 +95,20 @@ void MusicSlot::Release()
 bool MusicSlot::Running() const
 {
     return music_ && (suspendedAt_ || (!device_.Opening() && Mix_PlayingMusic() != 0));
+}
+
+// Only an open output has a mixer to tell; a closed one hears it at the next
+// start.
+void MusicSlot::SetVolume(int percent)
+{
+    volume_ = percent;
+    if (device_.Awake())
+        GiveVolume();
+}
+
+void MusicSlot::GiveVolume() const
+{
+    Mix_VolumeMusic(volume_ * MIX_MAX_VOLUME / 100);
 }
 
 // The halt reports an end, which Running() declares stale.

@@ -29,12 +29,15 @@ public:
     void Hold() override;
     void Release() override;
     bool Running() const override;
+    void SetVolume(int percent) override;
 
 private:
     void Suspend();
+    void GiveVolume() const;
 
     AudioDevice& device_;
     Mix_Music* music_ = nullptr;
     SDL_RWops* waiting_ = nullptr; // loaded at the play: the output's opening was out
     std::optional<double> suspendedAt_; // seconds into the song
+    int volume_ = 100;
 };

@@ -158,6 +158,11 @@ void SdlMediaPlayer::SetOnNotify(NotifyHandler handler)
     onNotify_ = std::move(handler);
 }
 
+void SdlMediaPlayer::SetVolume(int percent)
+{
+    slot_->SetVolume(percent);
+}
+
 void SdlMediaPlayer::RequireOpen() const
 {
     if (mode_ == Mode::Closed)

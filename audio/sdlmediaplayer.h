@@ -35,6 +35,7 @@ public:
     bool Notify() const override;
     void SetNotify(bool notify) override;
     void SetOnNotify(NotifyHandler handler) override;
+    void SetVolume(int percent) override;
 
 private:
     enum class Mode { Closed, Stopped, Playing, Paused };

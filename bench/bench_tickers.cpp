@@ -3,19 +3,24 @@
 
 // Ticker fidelity: all fourteen tickers on at the game's intervals in the real
 // Qt event loop, each tick drawing into the arena while the window repaints.
-// Prints every ticker's measured/nominal tick-rate ratio.
+// Prints every ticker's measured/nominal tick-rate ratio. With --fullscreen
+// the arena is enlarged as the game's fullscreen enlarges it on this screen
+// (between whole sizes the costliest way: enlarged, then smoothed) and
+// stands on a black window over the whole screen.
 //
-//   bench_tickers [seconds]     (default 20)
+//   bench_tickers [seconds] [--fullscreen]     (default 20)
 
 #include "game.h"
 #include "playfield.h"
 #include "playfieldview.h"
 #include "qttimesource.h"
+#include "screenarea.h"
 #include "screenupdates.h"
 #include "ticker.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -38,10 +43,25 @@ int main(int argc, char* argv[])
     PreferPlainScreenUpdates();
     QApplication application(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
+    const bool fullScreen = QApplication::arguments().contains(QStringLiteral("--fullscreen"));
 
     Playfield field;
-    PlayfieldView view(field, nullptr);
-    view.show();
+    QWidget screen;
+    screen.setPalette(QPalette(Qt::black));
+    screen.setAutoFillBackground(true);
+    PlayfieldView view(field, fullScreen ? &screen : nullptr);
+    if (fullScreen) {
+        const QRect whole = screen.screen()->geometry();
+        const Enlargement enlargement = FillKeepingShape(QSize(854, 558), whole.size());
+        view.SetScale(enlargement.scale);
+        view.move(enlargement.offset + QPoint(10, 68) * enlargement.scale);
+        screen.setGeometry(whole);
+        screen.show();
+        std::printf("fullscreen %dx%d, the arena %dx%d (%.3f times)\n", whole.width(), whole.height(), view.width(),
+                    view.height(), enlargement.scale);
+    } else {
+        view.show();
+    }
 
     std::vector<Row> rows;
     for (const Game::TickerRow& row : Game::TickerTable)

@@ -8,8 +8,11 @@
 #   program on an X display (autolaunch), and that bus the desktop portals
 #   that a test would leave behind, with a FUSE mount in the runtime folder.
 #   A test that needs a bus starts a private one.
+# - a settings folder that holds none (XDG_CONFIG_HOME): the game starts as on
+#   a first run, and never reads or writes the user's settings. A test that
+#   changes settings gives itself a folder of its own.
 set(BK_TEST_ENVIRONMENT LANGUAGE=unset: LC_ALL=unset: LC_MESSAGES=unset: LANG=set:C.UTF-8
-  DBUS_SESSION_BUS_ADDRESS=set:disabled:)
+  DBUS_SESSION_BUS_ADDRESS=set:disabled: XDG_CONFIG_HOME=set:${PROJECT_BINARY_DIR}/tests/no-settings)
 
 # bk_add_test_run(<test name> <executable> [<VAR=value>...])
 # One headless CTest run of a QtTest executable, with the given environment.

@@ -111,6 +111,24 @@ void InputRouter::TogglePause()
     RunReportingFailures([this] { game_.TogglePause(); });
 }
 
+void InputRouter::ToggleFullScreen()
+{
+    if (player_)
+        RunReportingFailures([this] { player_->ToggleFullScreen(); });
+}
+
+void InputRouter::StepVolume(Sound sound, int steps)
+{
+    if (player_)
+        RunReportingFailures([this, sound, steps] { player_->StepVolume(sound, steps); });
+}
+
+void InputRouter::ToggleMute()
+{
+    if (player_)
+        RunReportingFailures([this] { player_->ToggleMute(); });
+}
+
 void InputRouter::HandlePadEvent(const PadEvent& event)
 {
     pads_.Handle(event);
@@ -128,6 +146,8 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (event->type() == QEvent::KeyPress && HandleSettingsKey(key))
+        return true;
     if (watched == &controls_.scoreDialog.Window())
         return event->type() == QEvent::KeyPress && HandleDialogKey(key);
     if (event->type() == QEvent::KeyPress && key.key() == Qt::Key_Escape && WithoutShiftCtrlAlt(key)) {
@@ -213,6 +233,35 @@ bool InputRouter::HandleDialogKey(const QKeyEvent& key)
             focused->click();
         else
             dialog.Save();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Function keys sit in the same place on every layout and type nothing into
+// the name field. A held volume key steps on with its repeats; fullscreen
+// and mute switch once per press.
+bool InputRouter::HandleSettingsKey(const QKeyEvent& key)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (key.key() == Qt::Key_F11 || (enter && key.modifiers() & Qt::AltModifier)) {
+        if (!key.isAutoRepeat())
+            ToggleFullScreen();
+        return true;
+    }
+    switch (key.key()) {
+    case Qt::Key_F5:
+    case Qt::Key_F6:
+        StepVolume(Sound::Music, key.key() == Qt::Key_F6 ? 1 : -1);
+        return true;
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+        StepVolume(Sound::CrashSounds, key.key() == Qt::Key_F8 ? 1 : -1);
+        return true;
+    case Qt::Key_F9:
+        if (!key.isAutoRepeat())
+            ToggleMute();
         return true;
     default:
         return false;

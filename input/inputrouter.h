@@ -69,6 +69,13 @@ public:
     void Cancel() override;
     void TogglePause() override;
 
+    // The player's settings, as the pads and the keys F11 (or Alt+Enter),
+    // F5 to F8 and F9 ask for them, anywhere in the game's windows.
+    void SetPlayerControls(PlayerControls& controls) { player_ = &controls; }
+    void ToggleFullScreen() override;
+    void StepVolume(Sound sound, int steps) override;
+    void ToggleMute() override;
+
     // What a pad did, as the pad thread reports it.
     void HandlePadEvent(const PadEvent& event);
 
@@ -88,6 +95,7 @@ private:
     bool WindowHoldsFocus() const;
     bool HandleControlKey(QWidget* control, const QKeyEvent& key);
     bool HandleDialogKey(const QKeyEvent& key);
+    bool HandleSettingsKey(const QKeyEvent& key);
     void MoveFocusInTabOrder(QWidget* from, bool forward);
     void ApplicationStateChanged(Qt::ApplicationState state);
     void LetGoIfLeft();
@@ -98,6 +106,7 @@ private:
     std::unique_ptr<KeysFollowClicks> keysFollowClicks_;
     PadMapping pads_;
     std::set<KeyCode> keysDown_; // on the keyboard, as the game heard them
+    PlayerControls* player_ = nullptr;
     bool autoPause_ = true;
     bool pauseKeyDown_ = false;
 };

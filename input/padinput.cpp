@@ -3,6 +3,8 @@
 
 #include "padinput.h"
 
+#include <utility>
+
 namespace {
 
 // The directions in the order of their arrow keys' codes: left, up, right, down.
@@ -98,6 +100,10 @@ void PadMapping::PressButton(PadButton button)
         actions_.Cancel();
     else if (button == PadButton::Start)
         actions_.TogglePause();
+    else if (button == PadButton::Back)
+        actions_.ToggleFullScreen();
+    else if (button == PadButton::RightStick)
+        actions_.ToggleMute();
 }
 
 void PadMapping::ReleaseButton(PadButton button)
@@ -108,11 +114,33 @@ void PadMapping::ReleaseButton(PadButton button)
 
 void PadMapping::MoveStick(Pad& pad, PadAxis axis, int value)
 {
-    if (axis == PadAxis::Other)
+    if (axis == PadAxis::RightX || axis == PadAxis::RightY)
+        MoveVolumeStick(pad, axis, value);
+    if (axis != PadAxis::LeftX && axis != PadAxis::LeftY)
         return;
     const bool horizontal = axis == PadAxis::LeftX;
     pad.stick[horizontal ? Left : Up] = value < -StickDeadZone;
     pad.stick[horizontal ? Right : Down] = value > StickDeadZone;
+}
+
+// A push steps once, however long it is held; the stick must come back
+// into its dead zone before the next step.
+void PadMapping::MoveVolumeStick(Pad& pad, PadAxis axis, int value)
+{
+    const bool horizontal = axis == PadAxis::RightX;
+    const int lower = horizontal ? Left : Up;
+    const int higher = horizontal ? Right : Down;
+    const bool wasLower = std::exchange(pad.volumeStick[lower], value < -StickDeadZone);
+    const bool wasHigher = std::exchange(pad.volumeStick[higher], value > StickDeadZone);
+    if (!active_)
+        return;
+    const auto sound = horizontal ? PlayerControls::Sound::CrashSounds : PlayerControls::Sound::Music;
+    // Up is louder for the music, right for the crash sounds.
+    const int louder = horizontal ? higher : lower;
+    if (pad.volumeStick[lower] && !wasLower)
+        actions_.StepVolume(sound, lower == louder ? 1 : -1);
+    if (pad.volumeStick[higher] && !wasHigher)
+        actions_.StepVolume(sound, higher == louder ? 1 : -1);
 }
 
 bool PadMapping::Wanted(int direction) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "keycodes.h"
+#include "playercontrols.h"
 
 #include <array>
 #include <map>
@@ -12,7 +13,7 @@
 // the bottom face button, B the right one, whatever the print on the pad).
 enum class PadButton { A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
                        DpadUp, DpadDown, DpadLeft, DpadRight, Other };
-enum class PadAxis { LeftX, LeftY, Other };
+enum class PadAxis { LeftX, LeftY, RightX, RightY, Other };
 
 // One change on one pad, as the pad thread reports it.
 struct PadEvent {
@@ -24,9 +25,9 @@ struct PadEvent {
     int value = 0; // an axis from -32768 to 32767, down and right positive
 };
 
-// What a pad's controls turn into: the keyboard's own path, and the buttons
-// the keyboard has no single key for.
-class PadActions {
+// What a pad's controls turn into: the keyboard's own path, the buttons the
+// keyboard has no single key for, and the player's settings.
+class PadActions : public PlayerControls {
 public:
     virtual void KeyDown(KeyCode key) = 0;
     virtual void KeyUp(KeyCode key) = 0;
@@ -43,7 +44,10 @@ protected:
 // Turns the events of every attached pad into the game's actions. The D-pad
 // and the left stick beyond its dead zone hold the arrow keys: an arrow goes
 // down when the first control of any pad asks for it and up when the last
-// one lets go. The other buttons press and release the keys they stand for.
+// one lets go. The other buttons press and release the keys they stand for;
+// Back switches fullscreen, the right stick's click mutes, and each push of
+// the right stick beyond its dead zone steps a volume: up and down the
+// music's, right and left the crash sounds'.
 //
 // Pad input counts only while the game is active, as the input router tells
 // it: away, nothing goes down, and the arrows that were down go up, so that
@@ -66,12 +70,14 @@ private:
     struct Pad {
         Held dpad{};
         Held stick{};
+        Held volumeStick{};
     };
 
     void HandleButton(Pad& pad, PadButton button, bool down);
     void PressButton(PadButton button);
     void ReleaseButton(PadButton button);
     void MoveStick(Pad& pad, PadAxis axis, int value);
+    void MoveVolumeStick(Pad& pad, PadAxis axis, int value);
     void UpdateArrows();
     bool Wanted(int direction) const;
 

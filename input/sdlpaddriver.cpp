@@ -12,7 +12,7 @@ namespace {
 static_assert(int(PadButton::A) == SDL_CONTROLLER_BUTTON_A);
 static_assert(int(PadButton::Start) == SDL_CONTROLLER_BUTTON_START);
 static_assert(int(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-static_assert(int(PadAxis::LeftY) == SDL_CONTROLLER_AXIS_LEFTY);
+static_assert(int(PadAxis::RightY) == SDL_CONTROLLER_AXIS_RIGHTY);
 
 // PadButton and PadAxis follow SDL's order up to the last control they name.
 PadButton Button(Uint8 button)
@@ -22,7 +22,7 @@ PadButton Button(Uint8 button)
 
 PadAxis Axis(Uint8 axis)
 {
-    return axis <= SDL_CONTROLLER_AXIS_LEFTY ? PadAxis(axis) : PadAxis::Other;
+    return axis <= SDL_CONTROLLER_AXIS_RIGHTY ? PadAxis(axis) : PadAxis::Other;
 }
 
 class SdlPadDriver : public PadDriver {

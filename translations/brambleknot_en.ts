@@ -120,6 +120,37 @@
     </message>
 </context>
 <context>
+    <name>PlayerSettings</name>
+    <message>
+        <source>Ton aus</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>Ton an</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Musik: %1 %</source>
+        <translation>Music: %1 %</translation>
+    </message>
+    <message>
+        <source>Geräusche: %1 %</source>
+        <translation>Sounds: %1 %</translation>
+    </message>
+    <message>
+        <source>%1 (Ton aus)</source>
+        <translation>%1 (sound off)</translation>
+    </message>
+    <message>
+        <source>Lautstärke: F5 und F6 die Musik, F7 und F8 die Geräusche, F9 Ton aus und an</source>
+        <translation>Volume: F5 and F6 the music, F7 and F8 the sounds, F9 sound off and on</translation>
+    </message>
+    <message>
+        <source>Vollbild: F11 oder Alt+Eingabe</source>
+        <translation>Fullscreen: F11 or Alt+Enter</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Die Tonausgabe kann nicht geladen werden: %1</source>
@@ -162,6 +193,21 @@
     <message>
         <source>Die Datei „%1“ ist für ein Geräusch zu lang (mehr als zwei Minuten)</source>
         <translation>The file “%1” is too long for a sound (more than two minutes)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Die Einstellungen in %1 sind nicht lesbar; das Spiel beginnt wie beim ersten Mal.</source>
+        <translation>The settings in %1 cannot be read; the game starts as on its first run.</translation>
+    </message>
+    <message>
+        <source>In %1 stehen fremde Werte; an ihrer Stelle gelten die üblichen.</source>
+        <translation>%1 holds values of another kind; the usual ones are used instead.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen können nicht in %1 gespeichert werden.</source>
+        <translation>The settings cannot be saved in %1.</translation>
     </message>
 </context>
 <context>

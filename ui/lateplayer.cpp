@@ -16,6 +16,8 @@ MediaPlayer& LatePlayer::Player() const
         player_ = make_();
         if (onNotify_)
             player_->SetOnNotify(onNotify_);
+        if (volume_)
+            player_->SetVolume(*volume_);
     }
     return *player_;
 }
@@ -90,6 +92,13 @@ void LatePlayer::SetNotify(bool notify)
         return Player().SetNotify(notify);
     notify_ = notify;
     steps_.push_back([notify](MediaPlayer& player) { player.SetNotify(notify); });
+}
+
+void LatePlayer::SetVolume(int percent)
+{
+    volume_ = percent;
+    if (player_)
+        player_->SetVolume(percent);
 }
 
 void LatePlayer::SetOnNotify(NotifyHandler handler)

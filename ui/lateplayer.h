@@ -38,6 +38,8 @@ public:
     bool Notify() const override;
     void SetNotify(bool notify) override;
     void SetOnNotify(NotifyHandler handler) override;
+    // Noted until the player is made: a volume is no reason to load the sound.
+    void SetVolume(int percent) override;
 
 private:
     MediaPlayer& Player() const;
@@ -51,4 +53,5 @@ private:
     // What was noted, as a new player answers before it is made.
     std::optional<QString> fileName_;
     std::optional<bool> notify_;
+    std::optional<int> volume_;
 };

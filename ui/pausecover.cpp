@@ -16,7 +16,7 @@ constexpr int BarGap = 22;
 
 } // namespace
 
-PauseCover::PauseCover(QWidget* arena) : QWidget(arena)
+PauseCover::PauseCover(QWidget* arena) : QWidget(arena), drawnSize_(arena->size())
 {
     setObjectName(QStringLiteral("PauseCover"));
     setGeometry(arena->rect());
@@ -34,12 +34,14 @@ void PauseCover::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 64, 0));
-    const QPoint centre = rect().center();
+    painter.scale(width() / qreal(drawnSize_.width()), height() / qreal(drawnSize_.height()));
+    const QRect drawn(QPoint(0, 0), drawnSize_);
+    const QPoint centre = drawn.center();
     const int barsLeft = centre.x() - BarGap / 2 - BarWidth;
     const int barsTop = centre.y() - BarHeight;
     painter.fillRect(barsLeft, barsTop, BarWidth, BarHeight, QColor::fromRgb(clWhite));
     painter.fillRect(barsLeft + BarWidth + BarGap, barsTop, BarWidth, BarHeight, QColor::fromRgb(clWhite));
     painter.setPen(QColor::fromRgb(clWhite));
     painter.setFont(DisplayFont(24, true));
-    painter.drawText(QRect(0, centre.y() + 20, width(), 40), Qt::AlignCenter, Text());
+    painter.drawText(QRect(0, centre.y() + 20, drawn.width(), 40), Qt::AlignCenter, Text());
 }

@@ -17,4 +17,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize drawnSize_; // the arena's own size: an enlarged arena enlarges the picture
 };

@@ -76,11 +76,33 @@ void PlayfieldView::AddChange(const QRect& rect)
 void PlayfieldView::ShowChanged()
 {
     showLate_.stop();
-    const qreal scale = devicePixelRatioF();
     for (const QRect& rect : changed_)
-        update(scale == std::floor(scale) ? rect : rect.adjusted(-1, -1, 1, 1));
+        update(ViewArea(rect));
     changed_.clear();
     paintDue_ = true;
+}
+
+void PlayfieldView::SetScale(qreal scale)
+{
+    scale_ = scale;
+    setFixedSize(qRound(Playfield::Width * scale), qRound(Playfield::Height * scale));
+    for (QWidget* cover : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        cover->setGeometry(rect());
+    update();
+}
+
+QRect PlayfieldView::ViewArea(const QRect& raster) const
+{
+    const qreal device = scale_ * devicePixelRatioF();
+    const QRect area = device == std::floor(device) ? raster : raster.adjusted(-1, -1, 1, 1);
+    return QRectF(area.x() * scale_, area.y() * scale_, area.width() * scale_, area.height() * scale_)
+        .toAlignedRect();
+}
+
+QRect PlayfieldView::RasterArea(const QRect& area) const
+{
+    const QRectF raster(area.x() / scale_, area.y() / scale_, area.width() / scale_, area.height() / scale_);
+    return raster.toAlignedRect() & image_.rect();
 }
 
 void PlayfieldView::paintEvent(QPaintEvent* event)
@@ -88,12 +110,18 @@ void PlayfieldView::paintEvent(QPaintEvent* event)
     paintDue_ = false;
     sinceShown_.start();
     QPainter painter(this);
-    const bool oneToOne = painter.deviceTransform().type() <= QTransform::TxTranslate;
-    for (const QRect& rect : event->region()) {
+    painter.scale(scale_, scale_);
+    const QTransform toDevice = painter.deviceTransform();
+    const bool oneToOne = toDevice.type() <= QTransform::TxTranslate;
+    const bool wholeBlocks = scale_ == 1 || toDevice.m11() == std::floor(toDevice.m11());
+    for (const QRect& area : event->region()) {
+        const QRect rect = RasterArea(area);
         if (oneToOne)
             painter.drawImage(rect, image_, rect);
-        else
+        else if (wholeBlocks)
             PaintScaled(painter, rect);
+        else
+            PaintSmoothed(painter, rect);
     }
 }
 
@@ -116,4 +144,17 @@ void PlayfieldView::PaintScaled(QPainter& painter, const QRect& rect)
     }
     pixels.setDevicePixelRatio(scale);
     painter.drawImage(toDevice.inverted().map(QPointF(device.topLeft())), pixels);
+}
+
+// The area and a raster pixel around it, enlarged by nearest neighbour to
+// the next whole size and shrunk from there smoothly: the pixel around keeps
+// the smoothing at the area's edge the same as in a whole repaint.
+void PlayfieldView::PaintSmoothed(QPainter& painter, const QRect& rect)
+{
+    const int whole = static_cast<int>(std::ceil(painter.deviceTransform().m11()));
+    const QRect around = rect.adjusted(-1, -1, 1, 1) & image_.rect();
+    const QImage enlarged =
+        image_.copy(around).scaled(around.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(around), enlarged);
 }

@@ -24,10 +24,12 @@ Program::Program(TimeSource& time, ProgramOptions options)
                                           LatePlayer::Opening::Postponed)),
       sound1_(LateSoundPlayer()), sound2_(LateSoundPlayer()), sound3_(LateSoundPlayer()),
       crashSounds_(*sound1_, *sound2_, *sound3_), form1_(time, crashSounds_, *music_),
+      settings_(form1_, *music_, {sound1_.get(), sound2_.get(), sound3_.get()}),
       pads_([this](const PadEvent& event) { form1_.Input().HandlePadEvent(event); })
 {
     music_->SetOnNotify([this] { form1_.Music().MPMusikNotify(); });
     form1_.Input().SetAutoPause(options.autoPause);
+    form1_.Input().SetPlayerControls(settings_);
 }
 
 Program::~Program() = default;
@@ -35,7 +37,7 @@ Program::~Program() = default;
 void Program::Show()
 {
     form1_.installEventFilter(this);
-    form1_.show();
+    settings_.ShowWindow();
 }
 
 SoundSystem& Program::Sound()

@@ -6,7 +6,9 @@
 #include "crashsoundplayers.h"
 #include "failure.h"
 #include "gamepad.h"
+#include "keeponscreen.h"
 #include "lateplayer.h"
+#include "playersettings.h"
 #include "quelltext.h"
 #include "soundsystem.h"
 
@@ -40,6 +42,7 @@ public:
 
     TForm1& Form1() { return form1_; }
     Gamepad& Pads() { return pads_; }
+    PlayerSettings& Settings() { return settings_; }
 
     void Show();
 
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<LatePlayer> LateSoundPlayer();
     void FinishStartUp();
 
+    KeepOnScreen keepOnScreen_; // every window of the game, from the first
     std::unique_ptr<SoundSystem> sound_; // outlives the players
     std::unique_ptr<LatePlayer> music_;
     std::unique_ptr<LatePlayer> sound1_;
@@ -77,5 +81,6 @@ private:
     CrashSoundPlayers crashSounds_;
     HeldReports reports_;
     TForm1 form1_;
+    PlayerSettings settings_;
     Gamepad pads_;
 };

@@ -9,6 +9,8 @@
 #include "sdlmediaplayer.h"
 #include "testsounds.h"
 
+#include <SDL_mixer.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -57,6 +59,7 @@ private slots:
     void notifyFlagDecidesForTheNextCommandOnly();
     void failureInHandlerReachesTheErrorBox();
     void destroyingPlayingPlayerSendsNothingMore();
+    void volumeChangesOnlyTheLoudness();
 
 private:
     QString Path(const QString& name) const { return sounds_.Path(name); }
@@ -459,6 +462,45 @@ void TestMediaPlayer::destroyingPlayingPlayerSendsNothingMore()
     QTest::qWait(100);
     player.reset();
     ExpectNoNotificationWithin(ShortSeconds * 1000 + 200);
+}
+
+
+// A volume given before the open, during the play and in a pause neither
+// starts, stops nor stretches the sound: it ends, and is told, when it would
+// have at full volume. The music's stream carries the last volume given,
+// also into the next play.
+void TestMediaPlayer::volumeChangesOnlyTheLoudness()
+{
+    QFETCH_GLOBAL(bool, music);
+    auto player = CreatePlayer();
+    player->SetVolume(0);
+    player->SetFileName(Path("long.mp3"));
+    player->Open();
+    QElapsedTimer clock;
+    clock.start();
+    player->Play();
+    if (music)
+        QCOMPARE(Mix_VolumeMusic(-1), 0);
+    QTest::qWait(200);
+    player->SetVolume(30);
+    player->Pause();
+    player->SetVolume(70);
+    const qint64 paused = clock.elapsed();
+    QTest::qWait(200);
+    const qint64 pause = clock.elapsed() - paused;
+    player->Pause();
+    if (music)
+        QCOMPARE(Mix_VolumeMusic(-1), 70 * MIX_MAX_VOLUME / 100);
+    QCOMPARE(notifications_, 0);
+
+    QVERIFY(MsUntilNextNotification() >= 0);
+    const qint64 ms = clock.elapsed() - pause;
+    QVERIFY2(ms >= LongSeconds * 1000 - 50 && ms < LongSeconds * 1000 + LateMs, qPrintable(QString::number(ms)));
+    ExpectNoNotificationWithin(300);
+    player->Play();
+    if (music)
+        QCOMPARE(Mix_VolumeMusic(-1), 70 * MIX_MAX_VOLUME / 100);
+    QVERIFY(MsUntilNextNotification() >= 0);
 }
 
 QTEST_GUILESS_MAIN(TestMediaPlayer)

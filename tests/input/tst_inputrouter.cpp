@@ -7,6 +7,8 @@
 #include "inputrouter.h"
 #include "mainwindowfixture.h"
 
+#include "recordedpadactions.h"
+
 #include <QMessageBox>
 #include <QTimer>
 #include <QtGui/qpa/qwindowsysteminterface.h>
@@ -29,6 +31,8 @@ private slots:
     void leavingLetsGoOfHeldArrows();
     void confirmAndCancel_data();
     void confirmAndCancel();
+    void settingsKeys_data();
+    void settingsKeys();
 
 private:
     static void LeaveForAnotherApplication();
@@ -337,6 +341,61 @@ void TestInputRouter::confirmAndCancel()
                      outcome == "saved" ? 1 : 0);
         QTRY_COMPARE(QApplication::focusWidget(), f.Button("BBNeu"));
     }
+}
+
+Q_DECLARE_METATYPE(Qt::Key)
+
+void TestInputRouter::settingsKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("F11") << Qt::Key_F11 << Qt::KeyboardModifiers() << "fullscreen";
+    QTest::newRow("Alt+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::AltModifier) << "fullscreen";
+    QTest::newRow("Alt+Enter on the keypad") << Qt::Key_Enter
+                                             << Qt::KeyboardModifiers(Qt::AltModifier | Qt::KeypadModifier)
+                                             << "fullscreen";
+    QTest::newRow("F5") << Qt::Key_F5 << Qt::KeyboardModifiers() << "music -1";
+    QTest::newRow("F6") << Qt::Key_F6 << Qt::KeyboardModifiers() << "music 1";
+    QTest::newRow("F7") << Qt::Key_F7 << Qt::KeyboardModifiers() << "sounds -1";
+    QTest::newRow("F8 with Shift") << Qt::Key_F8 << Qt::KeyboardModifiers(Qt::ShiftModifier) << "sounds 1";
+    QTest::newRow("F9") << Qt::Key_F9 << Qt::KeyboardModifiers() << "mute";
+}
+
+// The keys act wherever the focus is in the game's windows: on the window,
+// on a clicked button and in the score dialog's name field, which stays as
+// it was typed. None of them is a game key.
+void TestInputRouter::settingsKeys()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, said);
+    MainWindowFixture f;
+    RecordedPadActions player;
+    f.form1->Input().SetPlayerControls(player);
+
+    f.Press(key, modifiers);
+    f.Key(QEvent::KeyPress, key, modifiers, true);
+    const bool repeats = said.startsWith("music") || said.startsWith("sounds");
+    QCOMPARE(player.Take(), repeats ? (QStringList{said, said}) : (QStringList{said}));
+    QVERIFY(!f.form1->State().Running);
+    QVERIFY(!f.form1->Music().LoopOn());
+
+    QTest::mouseClick(f.Button("BPause"), Qt::LeftButton);
+    f.Button("BBAbbruch")->setFocus();
+    f.Press(key, modifiers);
+    QCOMPARE(player.Take(), QStringList{said});
+    QVERIFY(f.form1->isVisible());
+
+    f.form1->setFocus();
+    f.Press(Qt::Key_Space);
+    f.form1->GameModel().GameOver();
+    QTRY_VERIFY(f.form2->isActiveWindow());
+    QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
+    f.Press(key, modifiers);
+    QCOMPARE(player.Take(), QStringList{said});
+    QVERIFY(f.form2->isVisible());
+    QCOMPARE(f.NameField()->text(), QStringLiteral("Ada"));
 }
 
 QTEST_MAIN(TestInputRouter)

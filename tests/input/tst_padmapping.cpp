@@ -26,6 +26,7 @@ struct Pads {
 } // namespace
 
 Q_DECLARE_METATYPE(PadButton)
+Q_DECLARE_METATYPE(PadAxis)
 
 class TestPadMapping : public QObject {
     Q_OBJECT
@@ -38,6 +39,8 @@ private slots:
     void arrowHeldByAnyControlOfAnyPad();
     void removedPadLetsGo();
     void onlyWhileActive();
+    void volumeStick_data();
+    void volumeStick();
 };
 
 void TestPadMapping::buttons_data()
@@ -52,7 +55,8 @@ void TestPadMapping::buttons_data()
     QTest::newRow("X: music pause") << PadButton::X << QStringList{"down W"} << QStringList{"up W"};
     QTest::newRow("Y: loop") << PadButton::Y << QStringList{"down S"} << QStringList{"up S"};
     QTest::newRow("Start") << PadButton::Start << QStringList{"pause"} << QStringList{};
-    QTest::newRow("Back does nothing") << PadButton::Back << QStringList{} << QStringList{};
+    QTest::newRow("Back: fullscreen") << PadButton::Back << QStringList{"fullscreen"} << QStringList{};
+    QTest::newRow("right stick's click: mute") << PadButton::RightStick << QStringList{"mute"} << QStringList{};
     QTest::newRow("Guide does nothing") << PadButton::Guide << QStringList{} << QStringList{};
     QTest::newRow("D-pad left") << PadButton::DpadLeft << QStringList{"down left"} << QStringList{"up left"};
     QTest::newRow("D-pad up") << PadButton::DpadUp << QStringList{"down up"} << QStringList{"up up"};
@@ -159,6 +163,8 @@ void TestPadMapping::onlyWhileActive()
     for (PadButton button : {PadButton::A, PadButton::B, PadButton::X, PadButton::Start, PadButton::DpadRight})
         pads.Button(button, true);
     pads.Stick(PadAxis::LeftX, 32767);
+    pads.Stick(PadAxis::RightY, -32768);
+    pads.Button(PadButton::Back, true);
     pads.Button(PadButton::X, false);
     pads.Button(PadButton::DpadLeft, false);
     pads.Button(PadButton::DpadRight, false);
@@ -166,6 +172,37 @@ void TestPadMapping::onlyWhileActive()
 
     pads.mapping.SetActive(true);
     QCOMPARE(pads.actions.Take(), (QStringList{"down right", "down down"}));
+}
+
+// Each push of the right stick past its dead zone is one step, however long
+// it is held; it steps again only after coming back to rest.
+void TestPadMapping::volumeStick_data()
+{
+    constexpr int Past = PadMapping::StickDeadZone + 1;
+    constexpr int Inside = PadMapping::StickDeadZone;
+    QTest::addColumn<PadAxis>("axis");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("up: music louder") << PadAxis::RightY << QList<int>{-Past} << QStringList{"music 1"};
+    QTest::newRow("down: music quieter") << PadAxis::RightY << QList<int>{Past} << QStringList{"music -1"};
+    QTest::newRow("right: sounds louder") << PadAxis::RightX << QList<int>{Past} << QStringList{"sounds 1"};
+    QTest::newRow("left: sounds quieter") << PadAxis::RightX << QList<int>{-Past} << QStringList{"sounds -1"};
+    QTest::newRow("inside the dead zone: nothing") << PadAxis::RightY << QList<int>{-Inside, Inside} << QStringList{};
+    QTest::newRow("held: one step") << PadAxis::RightY << QList<int>{-Past, -32768, -Past} << QStringList{"music 1"};
+    QTest::newRow("pushed twice") << PadAxis::RightY << QList<int>{-Past, 0, -Past}
+                                  << QStringList{"music 1", "music 1"};
+    QTest::newRow("flipped") << PadAxis::RightX << QList<int>{Past, -Past} << QStringList{"sounds 1", "sounds -1"};
+}
+
+void TestPadMapping::volumeStick()
+{
+    QFETCH(PadAxis, axis);
+    QFETCH(QList<int>, positions);
+    QFETCH(QStringList, steps);
+    Pads pads;
+    for (int position : positions)
+        pads.Stick(axis, position);
+    QCOMPARE(pads.actions.Take(), steps);
 }
 
 QTEST_GUILESS_MAIN(TestPadMapping)

@@ -17,6 +17,7 @@ public:
     QString openFile;     // empty while closed
     bool playing = false;
     bool paused = false;
+    int volume = 100;
     NotifyHandler onNotify;
 
     QString FileName() const override { return fileName_; }
@@ -55,6 +56,7 @@ public:
     bool Notify() const override { return notify_; }
     void SetNotify(bool notify) override { notify_ = notify; }
     void SetOnNotify(NotifyHandler handler) override { onNotify = std::move(handler); }
+    void SetVolume(int percent) override { volume = percent; }
 
 private:
     void RequireOpen() const

@@ -19,6 +19,12 @@ public:
     void Confirm() override { said << QStringLiteral("confirm"); }
     void Cancel() override { said << QStringLiteral("cancel"); }
     void TogglePause() override { said << QStringLiteral("pause"); }
+    void ToggleFullScreen() override { said << QStringLiteral("fullscreen"); }
+    void StepVolume(Sound sound, int steps) override
+    {
+        said << QStringLiteral("%1 %2").arg(sound == Sound::Music ? "music" : "sounds").arg(steps);
+    }
+    void ToggleMute() override { said << QStringLiteral("mute"); }
 
     QStringList Take() { return std::exchange(said, {}); }
 

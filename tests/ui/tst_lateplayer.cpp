@@ -15,6 +15,7 @@ private slots:
     void postponedSetUpHappensInItsOrder();
     void aCommandCarriesTheSetUpOutFirst();
     void aFailedOpenStillLetsTheLaterNotesHappen();
+    void aVolumeWaitsForThePlayer();
 
 private:
     LatePlayer::Make Maker()
@@ -28,6 +29,21 @@ private:
 
     FakeMediaPlayer* made_ = nullptr;
 };
+
+// The remembered volumes are given at start-up: that loads no sound system.
+void TestLatePlayer::aVolumeWaitsForThePlayer()
+{
+    made_ = nullptr;
+    LatePlayer player(Maker(), LatePlayer::Opening::AtOnce);
+    player.SetVolume(40);
+    player.SetVolume(30);
+    QVERIFY(!made_);
+    player.SetFileName(QStringLiteral("a.mp3"));
+    QCOMPARE(made_->volume, 30);
+    player.SetVolume(0);
+    QCOMPARE(made_->volume, 0);
+    QCOMPARE(made_->commands, QStringList());
+}
 
 void TestLatePlayer::madeOnlyWhenFirstUsed()
 {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,6 +54,8 @@ private slots:
     void drawingMarksOnlyTheBoxForALaterPaint();
     void changesFasterThanFramesShareAPaint();
     void scalesByNearestNeighbour();
+    void enlargedStaysCrisp_data();
+    void enlargedStaysCrisp();
 };
 
 void TestPlayfieldView::drawingMarksOnlyTheBoxForALaterPaint()
@@ -112,6 +115,47 @@ void TestPlayfieldView::scalesByNearestNeighbour()
     QCOMPARE(image.pixelColor(2 * 100, 2 * 210), QColor(Qt::black));
     QCOMPARE(image.pixelColor(2 * 100 + 1, 2 * 210), QColor(Qt::black));
     QCOMPARE(image.pixelColor(2 * 101, 2 * 210), QColor(0, 128, 0));
+}
+
+// Enlarged for fullscreen (on this screen of twice the pixels): at a whole
+// number of device pixels per raster pixel every block is whole; between
+// them the colours stay exact inside the blocks and blend at most one device
+// pixel at each edge.
+void TestPlayfieldView::enlargedStaysCrisp_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("three device pixels a raster pixel") << 1.5;
+    QTest::newRow("two and a half") << 1.25;
+    QTest::newRow("seven and three quarters") << 3.875;
+}
+
+void TestPlayfieldView::enlargedStaysCrisp()
+{
+    QFETCH(qreal, scale);
+    Playfield field;
+    field.DrawBox(100, 200, 120, 220, clBlack, clGreen);
+    PlayfieldView view(field, nullptr);
+    view.SetScale(scale);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.size(), QSize(qRound(700 * scale), qRound(400 * scale)));
+    const QImage image = view.grab().toImage();
+    const qreal device = scale * view.devicePixelRatioF();
+    const auto at = [&](qreal rasterX) { return image.pixelColor(int(rasterX * device), int(210.5 * device)); };
+    QCOMPARE(at(99.5), QColor(Qt::white));
+    QCOMPARE(at(100.5), QColor(Qt::black));
+    QCOMPARE(at(101.5), QColor(0, 128, 0));
+    QCOMPARE(at(110), QColor(0, 128, 0));
+    const auto blended = [&](int fromX, int toX) {
+        int count = 0;
+        for (int x = fromX; x < toX; ++x) {
+            const QColor c = image.pixelColor(x, int(210.5 * device));
+            count += c != QColor(Qt::white) && c != QColor(Qt::black) && c != QColor(0, 128, 0);
+        }
+        return count;
+    };
+    const bool whole = device == std::floor(device);
+    QVERIFY(blended(int(99 * device), int(102 * device)) <= (whole ? 0 : 2));
 }
 
 int main(int argc, char* argv[])

@@ -148,11 +148,15 @@ bk_stop() {
 # the runtime folder), the permission store, the accessibility bus. A script
 # that needs a bus starts a private one itself, after this. Whatever a tagged
 # process starts carries the tag on, a daemon that left the script's process
-# group too, so that bk_end_isolated finds it.
+# group too, so that bk_end_isolated finds it. They get a settings folder of
+# their own as well (XDG_CONFIG_HOME), empty: the game starts as on a first
+# run, and what it remembers never reaches the user's own settings.
 bk_isolate() {
   export DBUS_SESSION_BUS_ADDRESS=disabled:
   BK_PROCESS_TAG=$$.$(date +%s%N)
   export BK_PROCESS_TAG
+  BK_ISOLATED_CONFIG=$(mktemp -d /tmp/brambleknot-config.XXXXXX)
+  export XDG_CONFIG_HOME=$BK_ISOLATED_CONFIG
 }
 
 # bk_no_bus_of_its_own: for the game started for a player, who may want the
@@ -187,7 +191,7 @@ bk_end_isolated() {
       sleep 0.1
     done
   fi
-  bk_remove "$@"
+  bk_remove "$@" "${BK_ISOLATED_CONFIG:-}"
 }
 
 # bk_remove FOLDER...: removes the folders, unmounting first (lazily, so that

@@ -4,6 +4,7 @@
 game through AT-SPI actions and keys, and prints what a screen reader hears.
 tools/check-accessibility runs it inside a private D-Bus session with the
 game on an X display of its own; pyatspi comes with Debian's Python."""
+import os
 import subprocess
 import sys
 import time
@@ -90,7 +91,8 @@ def act(obj, name):
 
 
 def key(*keys):
-    subprocess.run(["xdotool", "search", "--name", "^Brambleknot$", "windowactivate", "--sync"], check=False,
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Brambleknot$", "windowactivate", "--sync"],
+                   check=False,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     subprocess.run(["xdotool"] + list(keys), check=True)
 
@@ -108,6 +110,9 @@ steps = [
     ("Key Space (start)", lambda: key("key", "space")),
     ("Hold the left arrow until the crash", lambda: key("keydown", "Left", "sleep", "2", "keyup", "Left")),
 ]
+fullscreen = bool(os.environ.get("BK_FULLSCREEN"))
+if fullscreen:
+    steps.insert(0, ("Key F5 (the music one step quieter)", lambda: key("key", "F5")))
 loop = GLib.MainLoop()
 
 
@@ -134,6 +139,30 @@ print("== The tree after the crash")
 print_tree(app)
 
 
+def extents(obj):
+    box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def outside_the_screen(app):
+    """In fullscreen: the main window fills the screen, the arena is shown
+    enlarged, and every control lies on the screen where a click finds it."""
+    main_window = window(app, "frame")
+    _, _, screen_width, screen_height = extents(main_window)
+    print("== Places in fullscreen (screen %dx%d)" % (screen_width, screen_height))
+    wrong = []
+    for child in main_window:
+        if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        x, y, width, height = extents(child)
+        print("  [%s] %r at %d,%d %dx%d" % (child.getRoleName(), child.name, x, y, width, height))
+        if x < 0 or y < 0 or x + width > screen_width or y + height > screen_height:
+            wrong.append("%r lies off the screen" % child.name)
+        if child.getRoleName() == "image" and width <= 700:
+            wrong.append("the arena is not enlarged (%d wide)" % width)
+    return wrong
+
+
 def found(obj, role, name):
     if obj.getRoleName() == role and obj.name == name:
         return True
@@ -143,6 +172,10 @@ def found(obj, role, name):
 missing = ["%s %r" % (role, name) for role, name in [
     ("frame", "Brambleknot"), ("dialog", "Highscore?"), ("image", "Spielfeld"), ("check box", "Loop"),
     ("list", "Highscores"), ("text", "Name")] if not found(app, role, name)]
+if fullscreen:
+    missing += outside_the_screen(app)
+    if not any("[frame] 'Brambleknot' Musik: 90 %" in line for line in heard_lines):
+        missing.append("the volume's announcement")
 missing += [expected for expected in [
     "[frame] 'Brambleknot' Song: ", "[check box] 'Loop' checked", "[frame] 'Brambleknot' Loop an",
     "[check box] 'Loop' unchecked", "[frame] 'Brambleknot' Loop aus", "[frame] 'Brambleknot' Stufe 1",
