@@ -101,18 +101,20 @@ AudioDevice::AudioDevice()
 // A sound server that hangs must not hang the end of the program with it:
 // the closing gets a deadline, after which the process leaves it unfinished.
 // An opening that is out may never end; the closing follows it, and the
-// program does not wait for either.
+// program does not wait for either. The device goes last, after the scores.
 AudioDevice::~AudioDevice()
 {
     current = nullptr;
     if (awake_) {
         Mix_ChannelFinished(nullptr);
         Mix_HookMusicFinished(nullptr);
-        if (AudioThreadStuck())
+        if (AudioThreadStuck()) {
+            EndWithTheSoundLeftBehind();
             return;
+        }
     }
     const auto deadline = Opening() ? std::chrono::milliseconds(0) : ClosingDeadline;
-    RunWithDeadline(
+    const auto closing = RunWithDeadline(
         [opening = std::move(opening_), leftovers = std::move(leftovers_),
          opened = Opened{driverReady_, awake_, false, {}}]() mutable {
             if (opening.valid())
@@ -122,6 +124,8 @@ AudioDevice::~AudioDevice()
             CloseEverything(opened.output, opened.driver);
         },
         deadline);
+    if (!Ended(closing))
+        EndWithTheSoundLeftBehind();
 }
 
 QString AudioDevice::DriverName()

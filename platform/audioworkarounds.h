@@ -47,6 +47,14 @@ bool AudioThreadStuck();
 // the sound a moment: a song goes on where it stood.
 bool OutputLost();
 
+// The program ends with a thread left inside the sound driver: a closing or
+// an opening of the output that waits for a server that hangs. Called at the
+// sound's end, after every score is safe. On Windows the process ends at
+// once: the end's teardown of the driver would take its state away under
+// that thread (Wine's PulseAudio driver crashed then, at every such end).
+// Elsewhere the end goes on.
+void EndWithTheSoundLeftBehind();
+
 // Runs `work` (opening or closing the output) on a thread of its own and
 // waits for it until a deadline; a sound server that hangs leaves the thread
 // behind, unfinished, and the caller goes on. The future tells when the work
