@@ -102,6 +102,8 @@ AudioDevice::AudioDevice()
 // the closing gets a deadline, after which the process leaves it unfinished.
 // An opening that is out may never end; the closing follows it, and the
 // program does not wait for either. The device goes last, after the scores.
+// An output given up for lost may have left a thread in the driver as well
+// (Wine's PulseAudio driver keeps the lost stream's timer thread).
 AudioDevice::~AudioDevice()
 {
     current = nullptr;
@@ -124,7 +126,7 @@ AudioDevice::~AudioDevice()
             CloseEverything(opened.output, opened.driver);
         },
         deadline);
-    if (!Ended(closing))
+    if (!Ended(closing) || outputGivenUp_)
         EndWithTheSoundLeftBehind();
 }
 
@@ -204,6 +206,7 @@ void AudioDevice::GiveUpLostOutput()
         suspendMusic_();
     awake_ = false;
     serverLost_ = true;
+    outputGivenUp_ = true;
 }
 
 // On the opening thread: SDL's own choice of driver or the user's, else the

@@ -104,6 +104,7 @@ private:
     bool decodersReady_ = false;
     bool awake_ = false;
     bool serverLost_ = false; // since a loss, until an opening reaches a server again
+    bool outputGivenUp_ = false; // once in the run
     QTimer idle_;
     std::future<Opened> opening_;
     QTimer openingWatch_;
