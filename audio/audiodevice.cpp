@@ -101,18 +101,22 @@ AudioDevice::AudioDevice()
 // A sound server that hangs must not hang the end of the program with it:
 // the closing gets a deadline, after which the process leaves it unfinished.
 // An opening that is out may never end; the closing follows it, and the
-// program does not wait for either.
+// program does not wait for either. The device goes last, after the scores.
+// An output given up for lost may have left a thread in the driver as well
+// (Wine's PulseAudio driver keeps the lost stream's timer thread).
 AudioDevice::~AudioDevice()
 {
     current = nullptr;
     if (awake_) {
         Mix_ChannelFinished(nullptr);
         Mix_HookMusicFinished(nullptr);
-        if (AudioThreadStuck())
+        if (AudioThreadStuck()) {
+            EndWithTheSoundLeftBehind();
             return;
+        }
     }
     const auto deadline = Opening() ? std::chrono::milliseconds(0) : ClosingDeadline;
-    RunWithDeadline(
+    const auto closing = RunWithDeadline(
         [opening = std::move(opening_), leftovers = std::move(leftovers_),
          opened = Opened{driverReady_, awake_, false, {}}]() mutable {
             if (opening.valid())
@@ -122,6 +126,8 @@ AudioDevice::~AudioDevice()
             CloseEverything(opened.output, opened.driver);
         },
         deadline);
+    if (!Ended(closing) || outputGivenUp_)
+        EndWithTheSoundLeftBehind();
 }
 
 QString AudioDevice::DriverName()
@@ -154,15 +160,13 @@ void AudioDevice::PrepareDecoders()
 // change it while others read it.
 void AudioDevice::Wake()
 {
+    const bool lost = awake_ && OutputLost();
+    if (lost)
+        GiveUpLostOutput();
     if (awake_)
         return;
-    if (!Opening()) {
-        if (!driverReady_) {
-            QuietenAlsa();
-            NameTheStream();
-        }
-        opening_ = RunWithDeadline([driver = driverReady_] { return OpenOutput(driver); }, OpeningDeadline);
-    }
+    if (!Opening())
+        StartOpening(lost);
     if (Ended(opening_)) {
         TakeOpened();
         return;
@@ -173,18 +177,51 @@ void AudioDevice::Wake()
     }
 }
 
+// A lost output is closed on the opening thread, before the new opening:
+// closing it waits for a server that hangs, and the deadline covers both.
+void AudioDevice::StartOpening(bool closeLostOutput)
+{
+    if (!driverReady_) {
+        QuietenAlsa();
+        NameTheStream();
+    }
+    opening_ = RunWithDeadline(
+        [driver = driverReady_, closeLostOutput, lost = serverLost_] {
+            if (closeLostOutput)
+                Mix_CloseAudio();
+            return OpenOutput(driver, lost);
+        },
+        OpeningDeadline);
+}
+
+// The server went away (its driver says so) or stopped answering (the audio
+// thread no longer mixes) under an open output, which would stay silent even
+// after the server came back. A playing song goes on where it stood once the
+// output is open again.
+void AudioDevice::GiveUpLostOutput()
+{
+    qWarning("Die Tonausgabe ist verloren gegangen, der nächste Ton öffnet sie neu");
+    idle_.stop();
+    if (suspendMusic_)
+        suspendMusic_();
+    awake_ = false;
+    serverLost_ = true;
+    outputGivenUp_ = true;
+}
+
 // On the opening thread: SDL's own choice of driver or the user's, else the
 // silent one. A server that kept SDL waiting past the deadline before it
-// failed is not given up for the silent driver, though: it hung rather than
-// being absent, may answer again, and the next opening asks it anew.
-AudioDevice::Opened AudioDevice::OpenOutput(bool driverReady)
+// failed, or one that went away under an open output, is not given up for
+// the silent driver, though: it may answer again, and the next opening asks
+// it anew.
+AudioDevice::Opened AudioDevice::OpenOutput(bool driverReady, bool serverLost)
 {
     const auto start = std::chrono::steady_clock::now();
     Opened opened;
     opened.driver = driverReady || InitAudio(nullptr);
     opened.output = opened.driver && OpenMixer();
-    if (!opened.output && std::chrono::steady_clock::now() - start > OpeningDeadline) {
-        opened.hung = true;
+    if (!opened.output && (serverLost || std::chrono::steady_clock::now() - start > OpeningDeadline)) {
+        opened.askAgain = true;
         return opened;
     }
     if (!opened.output && !(opened.driver && OnSilentDriver())) {
@@ -207,14 +244,17 @@ void AudioDevice::TakeOpened()
     driverReady_ = opened.driver;
     for (const auto& free : std::exchange(leftovers_, {}))
         free();
-    if (opened.hung)
+    if (opened.askAgain)
         return;
     if (!opened.output)
         throw OutputFailure(opened.failure);
     awake_ = true;
+    serverLost_ = false;
     decodersReady_ = true;
     SetUpMixer();
     Quieted();
+    if (takeUpMusic_)
+        takeUpMusic_();
 }
 
 // An opening that came back late opened the output for a sound that has
@@ -244,7 +284,7 @@ void AudioDevice::SetUpMixer()
     // Headroom: the music and a crash sound each peak near -3 dBFS, and
     // played together at full volume they would clip.
     Mix_VolumeMusic(MixingVolume);
-    NoteMixed();
+    NoteOpened();
     Mix_SetPostMix(&AudioDevice::Mixed, nullptr);
     Mix_ChannelFinished(&AudioDevice::ChannelEnded);
     Mix_HookMusicFinished(&AudioDevice::MusicEnded);
@@ -262,7 +302,7 @@ void AudioDevice::Sleep()
 {
     if (!awake_ || SomethingSounds() || AudioThreadStuck())
         return;
-    if (Mix_PausedMusic() && suspendMusic_)
+    if (suspendMusic_)
         suspendMusic_();
     Mix_CloseAudio();
     awake_ = false;
@@ -287,18 +327,22 @@ int AudioDevice::AttachChannel(std::function<void()> ended)
     return channel;
 }
 
-void AudioDevice::AttachMusic(std::function<void()> ended, std::function<void()> suspend)
+void AudioDevice::AttachMusic(std::function<void()> ended, std::function<void()> suspend,
+                              std::function<void()> takeUp)
 {
     Q_ASSERT_X(!listeners_.contains(MusicStream), "AudioDevice", "one music player only");
     listeners_[MusicStream] = std::move(ended);
     suspendMusic_ = std::move(suspend);
+    takeUpMusic_ = std::move(takeUp);
 }
 
 void AudioDevice::Detach(int channel)
 {
     listeners_.erase(channel);
-    if (channel == MusicStream)
+    if (channel == MusicStream) {
         suspendMusic_ = nullptr;
+        takeUpMusic_ = nullptr;
+    }
 }
 
 // Runs on the audio thread, or inside Mix_HaltChannel on the UI thread:

@@ -32,7 +32,9 @@
 // Opening the output talks to the sound server, which may hang. The opening
 // runs on a thread of its own, and the UI thread waits for it only until a
 // deadline: past it the game goes on without sound, and the output opens at
-// the first sound after the opening has come back.
+// the first sound after the opening has come back. An output whose server
+// has gone away or hangs is given up at the next sound and opened anew, with
+// the same deadline.
 class AudioDevice : public QObject {
     Q_OBJECT
 
@@ -69,8 +71,9 @@ public:
     // A free mixer channel whose ends call `ended` (on the UI thread).
     int AttachChannel(std::function<void()> ended);
     // Listens to the music stream; there is one, so one listener at a time.
-    // `suspend` runs just before the output closes under a paused song.
-    void AttachMusic(std::function<void()> ended, std::function<void()> suspend);
+    // `suspend` runs just before the output closes under a song, paused or,
+    // when the output was lost, playing; `takeUp` after every opening.
+    void AttachMusic(std::function<void()> ended, std::function<void()> suspend, std::function<void()> takeUp);
     // Stops listening on a channel, or on MusicStream.
     void Detach(int channel);
 
@@ -80,11 +83,13 @@ private:
     struct Opened {
         bool driver = false;
         bool output = false;
-        bool hung = false; // the server kept it waiting past the deadline, then failed
+        bool askAgain = false; // the server hung or went away: the next sound asks it anew
         QString failure;
     };
 
-    static Opened OpenOutput(bool driverReady);
+    void StartOpening(bool closeLostOutput);
+    static Opened OpenOutput(bool driverReady, bool serverLost);
+    void GiveUpLostOutput();
     void TakeOpened();
     void WatchOpening();
     void SetUpMixer();
@@ -98,10 +103,13 @@ private:
     bool driverReady_ = false;
     bool decodersReady_ = false;
     bool awake_ = false;
+    bool serverLost_ = false; // since a loss, until an opening reaches a server again
+    bool outputGivenUp_ = false; // once in the run
     QTimer idle_;
     std::future<Opened> opening_;
     QTimer openingWatch_;
     std::vector<std::function<void()>> leftovers_; // waiting for the opening
     std::unordered_map<int, std::function<void()>> listeners_;
     std::function<void()> suspendMusic_;
+    std::function<void()> takeUpMusic_;
 };

@@ -17,7 +17,7 @@ constexpr int ResumeFadeMs = 10;
 
 MusicSlot::MusicSlot(AudioDevice& device) : device_(device)
 {
-    device.AttachMusic([this] { Ended(); }, [this] { Suspend(); });
+    device.AttachMusic([this] { Ended(); }, [this] { Suspend(); }, [this] { TakeUp(); });
 }
 
 MusicSlot::~MusicSlot()
@@ -46,6 +46,7 @@ void MusicSlot::Unload()
     if (!music_)
         return;
     suspendedAt_.reset();
+    takeUp_ = false;
     device_.Dispose([music = std::exchange(music_, nullptr)] {
         Mix_HaltMusic();
         Mix_FreeMusic(music);
@@ -63,12 +64,14 @@ bool MusicSlot::Start()
         music_ = Mix_LoadMUS_RW(std::exchange(waiting_, nullptr), 1);
     suspendedAt_.reset();
     GiveVolume();
+    takeUp_ = false;
     return music_ && Mix_PlayMusic(music_, 0) == 0;
 }
 
 // Nothing sounds while the output's opening is out.
 void MusicSlot::Hold()
 {
+    takeUp_ = false;
     if (suspendedAt_ || device_.Opening())
         return;
     Mix_PauseMusic();
@@ -111,11 +114,19 @@ void MusicSlot::GiveVolume() const
     Mix_VolumeMusic(volume_ * MIX_MAX_VOLUME / 100);
 }
 
-// The halt reports an end, which Running() declares stale.
+// The halt reports an end, which Running() declares stale. A song that
+// still played (its output was lost) goes on once the output is open again.
 void MusicSlot::Suspend()
 {
-    if (!music_ || !Mix_PausedMusic())
+    if (!music_ || suspendedAt_ || !Mix_PlayingMusic())
         return;
+    takeUp_ = !Mix_PausedMusic();
     suspendedAt_ = std::max(0.0, Mix_GetMusicPosition(music_));
     Mix_HaltMusic();
+}
+
+void MusicSlot::TakeUp()
+{
+    if (std::exchange(takeUp_, false))
+        Release();
 }

@@ -33,8 +33,27 @@ void LeaveSignalsToTheProgram();
 // The audio thread mixes every 23 ms. Noted from the mixer's post-mix hook;
 // one that has not mixed for a while hangs on a sound server that no longer
 // answers, and closing the output then would hang the caller with it.
+// NoteOpened starts the watch on an output just opened.
+void NoteOpened();
 void NoteMixed();
 bool AudioThreadStuck();
+
+// Whether the open output has been lost: SDL's driver has found its server
+// gone (PulseAudio's, WASAPI's), or the audio thread, which mixed on it, is
+// stuck (PipeWire's driver notices no server that went away; its thread soon
+// stops mixing for good). An output whose server has yet to ask for its
+// first buffer is not lost: a server that was stopped and goes on is slow to. Either stays silent after the server is back, and only an output
+// opened anew reaches it. A busy machine's stall, taken for a loss, costs
+// the sound a moment: a song goes on where it stood.
+bool OutputLost();
+
+// The program ends with a thread left inside the sound driver: a closing or
+// an opening of the output that waits for a server that hangs. Called at the
+// sound's end, after every score is safe. On Windows the process ends at
+// once: the end's teardown of the driver would take its state away under
+// that thread (Wine's PulseAudio driver crashed then, at every such end).
+// Elsewhere the end goes on.
+void EndWithTheSoundLeftBehind();
 
 // Runs `work` (opening or closing the output) on a thread of its own and
 // waits for it until a deadline; a sound server that hangs leaves the thread

@@ -2,18 +2,18 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ;
 ; The Windows installer: installs the game for the current user alone, with
-; no administrator rights, into %LOCALAPPDATA%\Programs\Brambleknot, with a
+; no administrator rights, into %LOCALAPPDATA%\Brambleknot, with a
 ; Start-menu entry and an uninstaller in the list of installed programs.
 ;
 ; The game keeps its scores in its working folder and reads the music and
-; the crash sounds from there. The player's folder is
-; %LOCALAPPDATA%\Brambleknot: the Start-menu entry starts the game in it,
-; and the installer puts the installed music and sounds into it as hard
-; links (copies where the two folders lie on different drives). Uninstalling
-; takes those away again and leaves "Highscores.dat".
+; the crash sounds from there. The installation is the player's folder: the
+; Start-menu entry starts the game in it, and so does a double click on the
+; program there, so that the player has one table however the game is
+; started. Uninstalling takes every installed file away and leaves
+; "Highscores.dat", and the folder with it.
 ;
 ; tools/build-windows passes VERSION, OUTFILE, ICON and FILES, the list of
-; files it staged (macros BkInstallFiles, BkRemoveFiles and BkForEachSound).
+; files it staged (macros BkInstallFiles and BkRemoveFiles).
 
 Unicode true
 Target amd64-unicode
@@ -25,15 +25,13 @@ RequestExecutionLevel user
 !pragma warning disable 9000
 
 !include MUI2.nsh
-!include LogicLib.nsh
 !include "${FILES}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Brambleknot"
-!define PLAYER_DIR "$LOCALAPPDATA\Brambleknot"
 
 Name "Brambleknot"
 OutFile "${OUTFILE}"
-InstallDir "$LOCALAPPDATA\Programs\Brambleknot"
+InstallDir "$LOCALAPPDATA\Brambleknot"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 
 VIProductVersion "${VERSION}.0"
@@ -53,28 +51,13 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "GPL-3.0-or-later, music and sounds CC-
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
 
-; The installed sound NAME, seen from the player's folder.
-!macro BkLinkSound NAME
-  Delete "${PLAYER_DIR}\${NAME}"
-  System::Call 'kernel32::CreateHardLinkW(w "${PLAYER_DIR}\${NAME}", w "$INSTDIR\${NAME}", p 0) i .r0'
-  ${If} $0 == 0
-    CopyFiles /SILENT "$INSTDIR\${NAME}" "${PLAYER_DIR}\${NAME}"
-  ${EndIf}
-!macroend
-
-!macro BkUnlinkSound NAME
-  Delete "${PLAYER_DIR}\${NAME}"
-!macroend
-
 Section
   SetShellVarContext current
   !insertmacro BkInstallFiles
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-  CreateDirectory "${PLAYER_DIR}\Musik"
-  !insertmacro BkForEachSound BkLinkSound
   ; A shortcut starts its program in the output folder of its creation.
-  SetOutPath "${PLAYER_DIR}"
+  SetOutPath "$INSTDIR"
   CreateShortCut "$SMPROGRAMS\Brambleknot.lnk" "$INSTDIR\brambleknot.exe"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Brambleknot"
@@ -92,13 +75,9 @@ SectionEnd
 Section Uninstall
   SetShellVarContext current
   Delete "$SMPROGRAMS\Brambleknot.lnk"
-  !insertmacro BkForEachSound BkUnlinkSound
-  RMDir "${PLAYER_DIR}\Musik"
-  ; Holds "Highscores.dat" once a score was saved, and then stays.
-  RMDir "${PLAYER_DIR}"
-
   !insertmacro BkRemoveFiles
   Delete "$INSTDIR\uninstall.exe"
+  ; Holds "Highscores.dat" once a score was saved, and then stays.
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

@@ -19,6 +19,10 @@ void QuietenAlsa()
         setHandler(&IgnoreAlsaMessage);
 }
 
+// The process's end leaves a thread that waits inside PulseAudio's or
+// PipeWire's client library alone.
+void EndWithTheSoundLeftBehind() {}
+
 namespace {
 // Through Qt, under the lock Qt reads the environment with: its other
 // threads (a test's watchdog, for one) read it at any time, and a read

@@ -155,6 +155,7 @@ private slots:
     void restartAfterACrash();
     void restartDuringAGame();
     void crashDuringTheRestartWait();
+    void arrowKeyInTheRestartWaitSteers();
     void restartNestedInTheRestartWait();
     void pauseHoldsTheGameAndResumesExactly();
     void pauseDoesNothingOutsideARunningGame_data();
@@ -548,6 +549,33 @@ void TestGameFlow::crashDuringTheRestartWait()
     QCOMPARE(m.screen.clock, QStringLiteral("00:00"));
     QCOMPARE(m.screen.level, QStringLiteral("Stufe 1"));
     QCOMPARE(m.screen.levelColour, clBlack);
+}
+
+// The wait handles events: an arrow pressed in it steers the square at once,
+// one step 50 ms after the press.
+void TestGameFlow::arrowKeyInTheRestartWaitSteers()
+{
+    Match m;
+    m.StartFenced();
+    m.time.Advance(3000);
+    Ticker press(m.time, 300, false, [&] {
+        press.SetEnabled(false);
+        m.game.ArrowKeyDown(KeyRight);
+    });
+    Ticker release(m.time, 360, false, [&] {
+        release.SetEnabled(false);
+        m.game.ArrowKeyUp(KeyRight);
+    });
+    m.screen.onLevelCaption = [&] {
+        press.SetEnabled(true);
+        release.SetEnabled(true);
+    };
+    m.game.BBNeuClick();
+    m.screen.onLevelCaption = nullptr;
+
+    QVERIFY(m.State().Running);
+    QCOMPARE(m.State().PlayerX, 105);
+    QVERIFY(!m.game.TickerAt(Game::TRe).Enabled());
 }
 
 // A second click during the wait runs a whole restart inside the first; the

@@ -42,6 +42,8 @@ private slots:
     void everyLineByteSurvivesLoadAndSave();
     void corpusSurvivesSaveAndLoad_data();
     void corpusSurvivesSaveAndLoad();
+    void listShortensOnlyLinesLongerThanItShows_data();
+    void listShortensOnlyLinesLongerThanItShows();
 };
 
 void HighscoreLoadTest::readsLines_data()
@@ -133,6 +135,25 @@ void HighscoreLoadTest::corpusSurvivesSaveAndLoad()
     QFETCH(QString, path);
     const QByteArrayList lines = ParseHighscoreLines(ReadFileBytes(path));
     QCOMPARE(ParseHighscoreLines(HighscoreFileText(lines)), lines);
+}
+
+void HighscoreLoadTest::listShortensOnlyLinesLongerThanItShows_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("shown");
+    const QByteArray longest = "00001     " + QByteArray(190, '\xe4');
+    const QString longestShown = "00001     " + QString(190, u'ä');
+    QTest::newRow("200 bytes, whole") << longest << longestShown;
+    QTest::newRow("201 bytes, cut to 199 and an ellipsis") << longest + 'x' << longestShown.chopped(1) + QChar(0x2026);
+    QTest::newRow("a short line") << QByteArray("00057     Ada") << QStringLiteral("00057     Ada");
+}
+
+// The table and the file keep every byte; only the list's row is shortened.
+void HighscoreLoadTest::listShortensOnlyLinesLongerThanItShows()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, shown);
+    QCOMPARE(ShownHighscoreLine(line), shown);
 }
 
 QTEST_GUILESS_MAIN(HighscoreLoadTest)

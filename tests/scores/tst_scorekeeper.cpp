@@ -286,9 +286,13 @@ void ScoreKeeperTest::endDuringReadingKeepsTheWaitingScore_data()
 {
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<QByteArray>("lastLine");
-    QTest::newRow("slow disk") << 100 << QByteArray("00001     Last\r\n");
-    QTest::newRow("slow disk, last line without its end") << 100 << QByteArray("00001     Last");
-    QTest::newRow("disk that stopped answering") << SlowFileCalls::Stuck << QByteArray("00001     Last\r\n");
+    QTest::addColumn<QByteArray>("joint"); // between the file as it was and the score
+    QTest::newRow("slow disk") << 100 << QByteArray("00001     Last\r\n") << QByteArray();
+    QTest::newRow("slow disk, last line without its end") << 100 << QByteArray("00001     Last") << QByteArray("\r\n");
+    // A lone CR ends a line as well: a CR LF after it would add an empty one.
+    QTest::newRow("slow disk, last line ending in a lone CR") << 100 << QByteArray("00001     Last\r") << QByteArray();
+    QTest::newRow("disk that stopped answering") << SlowFileCalls::Stuck << QByteArray("00001     Last\r\n")
+                                                 << QByteArray();
 }
 
 // The program ends while a huge table is still read: the end neither waits
@@ -298,6 +302,7 @@ void ScoreKeeperTest::endDuringReadingKeepsTheWaitingScore()
 {
     QFETCH(int, delayMs);
     QFETCH(QByteArray, lastLine);
+    QFETCH(QByteArray, joint);
     const QByteArray table = GeneratedTable(HugeTableLines) + lastLine;
     WriteFileBytes(FileName, table);
     std::optional<SlowFileCalls> slowDisk(std::in_place, SlowFileCalls::ReadsOf, FullPath(), delayMs);
@@ -311,8 +316,7 @@ void ScoreKeeperTest::endDuringReadingKeepsTheWaitingScore()
     slowDisk.reset(); // for the test's own reading
     QVERIFY2(endMs < EndLimitMs, qPrintable(QString::number(endMs)));
     QCOMPARE(k.screen.loaded, 0);
-    const QByteArray lineEnd = lastLine.endsWith('\n') ? "" : "\r\n";
-    QCOMPARE(ReadFileBytes(FileName), table + lineEnd + "00057     Ada\r\n");
+    QCOMPARE(ReadFileBytes(FileName), table + joint + "00057     Ada\r\n");
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{FileName});
 }
 

@@ -39,8 +39,11 @@ private slots:
     void openingThatHangsLeavesTheGameGoing_data();
     void openingThatHangsLeavesTheGameGoing();
     void soundReturnsOnceTheServerAnswers();
+    void soundReturnsAfterTheServerIsKilled_data();
+    void soundReturnsAfterTheServerIsKilled();
 
 private:
+    bool StartServer();
     std::optional<QString> SinkInputs();
     void SignalServer(int signal) { ::kill(static_cast<pid_t>(server_.processId()), signal); }
     void StartGame();
@@ -56,8 +59,8 @@ private:
 
 void TestFrozenSoundServer::initTestCase()
 {
-    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-    if (pulseaudio.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
         QSKIP("pulseaudio and pactl are not installed");
     const QString dir = runtime_.path();
     QDir(dir).mkdir(QStringLiteral("pulse"));
@@ -67,10 +70,6 @@ void TestFrozenSoundServer::initTestCase()
     environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), dir + QStringLiteral("/pulse"));
     server_.setProcessEnvironment(environment);
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server_.start(pulseaudio, {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                               QStringLiteral("--system=false"), QStringLiteral("-n"), QStringLiteral("--log-level=0"),
-                               QStringLiteral("--load=module-null-sink sink_name=frozen"),
-                               QStringLiteral("--load=module-native-protocol-unix socket=%1/pulse.sock auth-anonymous=1").arg(dir)});
     QFile config(dir + QStringLiteral("/client.conf"));
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.write("autospawn = no\n");
@@ -78,8 +77,21 @@ void TestFrozenSoundServer::initTestCase()
     qputenv("PULSE_SERVER", QStringLiteral("unix:%1/pulse.sock").arg(dir).toUtf8());
     qputenv("PULSE_CLIENTCONFIG", config.fileName().toUtf8());
     qputenv("SDL_AUDIODRIVER", "pulseaudio");
-    if (!server_.waitForStarted() || !QTest::qWaitFor([&] { return SinkInputs().has_value(); }, 20000))
+    if (!StartServer())
         QSKIP("the PulseAudio server does not start here");
+}
+
+// With a null sink, on a socket of its own; again on the same socket after
+// it was killed.
+bool TestFrozenSoundServer::StartServer()
+{
+    const QString dir = runtime_.path();
+    server_.start(QStringLiteral("pulseaudio"),
+                  {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                   QStringLiteral("--system=false"), QStringLiteral("-n"), QStringLiteral("--log-level=0"),
+                   QStringLiteral("--load=module-null-sink sink_name=frozen"),
+                   QStringLiteral("--load=module-native-protocol-unix socket=%1/pulse.sock auth-anonymous=1").arg(dir)});
+    return server_.waitForStarted() && QTest::qWaitFor([&] { return SinkInputs().has_value(); }, 20000);
 }
 
 void TestFrozenSoundServer::cleanupTestCase()
@@ -235,6 +247,58 @@ void TestFrozenSoundServer::soundReturnsOnceTheServerAnswers()
     QTest::keyClick(&form, Qt::Key_D);
     QVERIFY(Mix_PlayingMusic());
     QVERIFY(QTest::qWaitFor([&] { return !SinkInputs().value_or(QString()).isEmpty(); }, 10000));
+    QVERIFY2(failures.Reports().isEmpty(), qPrintable(failures.Reports().join('\n')));
+}
+
+void TestFrozenSoundServer::soundReturnsAfterTheServerIsKilled_data()
+{
+    QTest::addColumn<bool>("songChange"); // else a crash sound, under the song that plays on
+    QTest::newRow("song change") << true;
+    QTest::newRow("crash sound") << false;
+}
+
+// A server killed under a playing song and started again: the output that
+// SDL opened on it stays silent for good, and the next sound opens it anew,
+// no slower than an opening that finds the server hanging. A song that
+// plays on unheard meanwhile is heard again with the crash sound.
+void TestFrozenSoundServer::soundReturnsAfterTheServerIsKilled()
+{
+    QFETCH(bool, songChange);
+    FailureRecorder failures;
+    StartGame();
+    TForm1& form = program_->Form1();
+    QTest::keyClick(&form, Qt::Key_D);
+    QTest::keyClick(&form, Qt::Key_Space);
+    QVERIFY(QTest::qWaitFor([&] { return !SinkInputs().value_or(QString()).isEmpty(); }, 10000));
+
+    SignalServer(SIGKILL);
+    QVERIFY(server_.waitForFinished());
+    QTest::qWait(300);
+    QVERIFY(StartServer());
+    QCOMPARE(SinkInputs(), QString());
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    qint64 longestStall = 0;
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, [&] {
+        longestStall = std::max(longestStall, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    watchdog.start(5);
+    if (songChange) {
+        QTest::keyClick(&form, Qt::Key_D);
+        QTest::qWait(300);
+        QCOMPARE(form.Music().Song().SongIndex, 3);
+    } else {
+        form.GameModel().GameOver();
+        QCOMPARE(Mix_Playing(-1), 1);
+    }
+    QVERIFY(Mix_PlayingMusic() && !Mix_PausedMusic());
+    QVERIFY(QTest::qWaitFor([&] { return !SinkInputs().value_or(QString()).isEmpty(); }, 10000));
+    qInfo("longest stall %lld ms", longestStall);
+    QVERIFY2(longestStall < 1000, qPrintable(QString::number(longestStall)));
     QVERIFY2(failures.Reports().isEmpty(), qPrintable(failures.Reports().join('\n')));
 }
 

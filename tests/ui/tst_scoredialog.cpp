@@ -175,6 +175,10 @@ void TestScoreDialog::secondCrashKeepsTheNameAndShowsTheNewestScore()
     MainWindowFixture f;
     Crash(f, 40);
     QTest::keyClicks(f.NameField(), QStringLiteral("Ada"));
+    // The dialog remembers its focus: left on a button, it comes back there
+    // unless the crash puts it into the name field.
+    QTest::keyClick(f.NameField(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != f.NameField());
     f.form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form1.get()));
     f.Button("BBNeu")->click();
@@ -182,6 +186,7 @@ void TestScoreDialog::secondCrashKeepsTheNameAndShowsTheNewestScore()
     QVERIFY(f.form2->isVisible());
     QCOMPARE(f.Label("LScore")->text(), QStringLiteral("7"));
     QCOMPARE(f.NameField()->text(), QStringLiteral("Ada"));
+    QTRY_COMPARE(QApplication::focusWidget(), f.NameField());
 }
 
 void TestScoreDialog::saveAfterRestartStoresTheRunningSeconds()

@@ -38,15 +38,15 @@ bk_start_wine() {
 
 # bk_install_silently INSTALLER: installs for the user alone and checks the
 # uninstaller's entry in the list of programs and the Start-menu entry. Sets
-# `installed` (the installation), `player` (the player's folder) and
-# `shortcut` (the Start-menu entry).
+# `installed` (the installation), `player` (the player's folder, which is
+# the installation) and `shortcut` (the Start-menu entry).
 # shellcheck disable=SC2034 # the folders are the caller's
 bk_install_silently() {
   wine "$1" /S
   local local_app_data
   local_app_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
-  installed=$local_app_data/Programs/Brambleknot
-  player=$local_app_data/Brambleknot
+  installed=$local_app_data/Brambleknot
+  player=$installed
   [ -f "$installed/brambleknot.exe" ] || fail "nothing in $installed"
   wine reg query "$uninstall_key" /v QuietUninstallString 2>/dev/null | grep -q 'uninstall.exe" /S' ||
     fail "no uninstaller in the list of programs"
@@ -56,12 +56,12 @@ bk_install_silently() {
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Brambleknot'
 
 # bk_uninstall_silently: runs the uninstaller of bk_install_silently and
-# checks that the installation, its entries and the links in the player's
-# folder are gone.
+# checks that it and its entries are gone; the caller looks at what stays in
+# the player's folder.
 bk_uninstall_silently() {
   wine "$installed/uninstall.exe" /S
   # The uninstaller runs on from a copy of itself in the temporary folder.
-  wait_for 600 test ! -e "$installed" || fail "$installed is still there"
+  wait_for 600 test ! -e "$installed/uninstall.exe" || fail "$installed/uninstall.exe is still there"
   wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller is still in the list of programs"
   [ ! -e "$shortcut" ] || fail "the Start-menu entry is still there"
 }
