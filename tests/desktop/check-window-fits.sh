@@ -9,25 +9,10 @@
 #   check-window-fits.sh GAME ASSETS openbox TOP BOTTOM [SHOT.png]
 #   check-window-fits.sh GAME ASSETS workarea X Y WIDTH HEIGHT [SHOT.png]
 set -euo pipefail
-# shellcheck source=../../tools/lib/common.sh
-source "$(dirname "$0")/../../tools/lib/common.sh"
 game=$(realpath "$1") assets=$2 panel=$3
 shift 3
-bk_isolate
-work=$(mktemp -d)
-wm_pid="" game_pid=""
-cleanup() {
-  bk_stop "$game_pid" "$wm_pid"
-  bk_end_isolated "$work"
-}
-trap cleanup EXIT
-failures=0
-check() { # description command...
-  local what=$1; shift
-  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
-}
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
-shown() { [ -n "$(window "$1")" ]; }
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 
 if [ "$panel" = openbox ]; then
   cat >"$work/rc.xml" <<XML

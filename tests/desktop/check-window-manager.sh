@@ -7,25 +7,10 @@
 # name field has the focus after a crash, and S switches the loop on a
 # Russian keyboard layout too, with or without a Latin group beside it.  Usage: check-window-manager.sh GAME ASSETS
 set -euo pipefail
-# shellcheck source=../../tools/lib/common.sh
-source "$(dirname "$0")/../../tools/lib/common.sh"
 game=$1 assets=$2
-bk_isolate
-work=$(mktemp -d)
-wm_pid="" game_pid=""
-cleanup() {
-  bk_stop "$game_pid" "$wm_pid"
-  setxkbmap us || true
-  bk_end_isolated "$work"
-}
-trap cleanup EXIT
-failures=0
-check() { # description command...
-  local what=$1; shift
-  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
-}
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
-shown() { [ -n "$(window "$1")" ]; }
+restore_display() { setxkbmap us; }
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 hidden() { ! shown "$1"; }
 
 openbox >"$work/openbox.log" 2>&1 &
