@@ -25,6 +25,27 @@
 #include <memory>
 #include <optional>
 
+// The longest time the event loop went without serving a 5 ms timer.
+class StallWatch {
+public:
+    StallWatch()
+    {
+        clock_.start();
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, clock_.elapsed() - lastTick_);
+            lastTick_ = clock_.elapsed();
+        });
+        watchdog_.start(5);
+    }
+    qint64 Longest() const { return longest_; }
+
+private:
+    QElapsedTimer clock_;
+    QTimer watchdog_;
+    qint64 lastTick_ = 0;
+    qint64 longest_ = 0;
+};
+
 // A sound server that stops answering (here a private PulseAudio, stopped
 // with SIGSTOP, or a socket that never answers) must freeze neither the game
 // nor its end. A hang leaves SDL's audio stuck for the rest of the process:
@@ -197,16 +218,7 @@ void TestFrozenSoundServer::openingThatHangsLeavesTheGameGoing()
     FailureRecorder failures;
     StartGame();
     TForm1& form = program_->Form1();
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastTick = 0;
-    qint64 longestStall = 0;
-    QTimer watchdog;
-    connect(&watchdog, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, clock.elapsed() - lastTick);
-        lastTick = clock.elapsed();
-    });
-    watchdog.start(5);
+    const StallWatch stalls;
 
     QTest::keyClick(&form, Qt::Key_D);
     QTest::qWait(1000);
@@ -218,8 +230,8 @@ void TestFrozenSoundServer::openingThatHangsLeavesTheGameGoing()
     QTest::qWait(500);
     QCOMPARE(form.Music().Song().SongIndex, 3);
     QVERIFY2(failures.Reports().isEmpty(), qPrintable(failures.Reports().join('\n')));
-    qInfo("longest stall %lld ms", longestStall);
-    QVERIFY2(longestStall < 1000, qPrintable(QString::number(longestStall)));
+    qInfo("longest stall %lld ms", stalls.Longest());
+    QVERIFY2(stalls.Longest() < 1000, qPrintable(QString::number(stalls.Longest())));
 
     const qint64 ending = EscapeTime();
     QVERIFY2(ending >= 0 && ending < 1000, qPrintable(QString::number(ending)));
@@ -277,16 +289,7 @@ void TestFrozenSoundServer::soundReturnsAfterTheServerIsKilled()
     QVERIFY(StartServer());
     QCOMPARE(SinkInputs(), QString());
 
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastTick = 0;
-    qint64 longestStall = 0;
-    QTimer watchdog;
-    connect(&watchdog, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, clock.elapsed() - lastTick);
-        lastTick = clock.elapsed();
-    });
-    watchdog.start(5);
+    const StallWatch stalls;
     if (songChange) {
         QTest::keyClick(&form, Qt::Key_D);
         QTest::qWait(300);
@@ -297,8 +300,8 @@ void TestFrozenSoundServer::soundReturnsAfterTheServerIsKilled()
     }
     QVERIFY(Mix_PlayingMusic() && !Mix_PausedMusic());
     QVERIFY(QTest::qWaitFor([&] { return !SinkInputs().value_or(QString()).isEmpty(); }, 10000));
-    qInfo("longest stall %lld ms", longestStall);
-    QVERIFY2(longestStall < 1000, qPrintable(QString::number(longestStall)));
+    qInfo("longest stall %lld ms", stalls.Longest());
+    QVERIFY2(stalls.Longest() < 1000, qPrintable(QString::number(stalls.Longest())));
     QVERIFY2(failures.Reports().isEmpty(), qPrintable(failures.Reports().join('\n')));
 }
 
