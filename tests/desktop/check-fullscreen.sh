@@ -22,11 +22,8 @@ pixel() { # x y: the screen's colour there as r,g,b
   convert "$work/screen.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
 is() { [ "$1" = "$2" ] || { echo "   $1, not $2"; return 1; }; }
-start_game() {
-  (cd "$work" && exec "$game") >>"$work/game.log" 2>&1 &
-  game_pid=$!
-  wait_for 100 shown '^Brambleknot$'
-  main=$(window '^Brambleknot$')
+start_settled_game() {
+  start_game
   sleep 1.5
 }
 end_game() {
@@ -36,13 +33,11 @@ end_game() {
 }
 settings=$XDG_CONFIG_HOME/brambleknot/brambleknot.conf
 
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 50 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+start_openbox
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')
 bk_fill_game_folder "$assets" "$work"
 
-start_game
+start_settled_game
 read -r wx wy ww wh < <(geometry "$main")
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 xdotool key F11
@@ -63,8 +58,19 @@ check "the window's green in the content" is "$(pixel "$(at 5 "$left")" "$(at 52
 # Inside the arena's left wall (raster x 0 to 19) and on its free floor.
 check "the wall's gray exact inside the enlarged arena" \
   is "$(pixel "$(at 20 "$left")" "$(at 268 "$top")")" "128,128,128"
-check "the floor's white exact inside the enlarged arena" \
-  is "$(pixel "$(at 120 "$left")" "$(at 268 "$top")")" "255,255,255"
+# The movers already wander, and one may stand on any floor pixel: of six
+# places farther apart than the largest of them, some show the floor.
+floor_white_somewhere() {
+  local x y
+  for x in 120 370 620; do
+    for y in 168 368; do
+      [ "$(pixel "$(at "$x" "$left")" "$(at "$y" "$top")")" != "255,255,255" ] || return 0
+    done
+  done
+  echo "   no exact white at six floor places"
+  return 1
+}
+check "the floor's white exact inside the enlarged arena" floor_white_somewhere
 check "fullscreen is remembered" grep -q 'fullscreen=true' "$settings"
 
 # A game in fullscreen, to the crash: the score dialog comes above.
@@ -91,7 +97,7 @@ xdotool key F11
 sleep 1
 end_game
 
-start_game
+start_settled_game
 check "a run left in fullscreen starts in fullscreen" is "$(geometry "$main")" "0 0 $screen_w $screen_h"
 end_game
 check "nothing said of the settings on stderr" bash -c "! grep -qi einstellung '$work/game.log'"

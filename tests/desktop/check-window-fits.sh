@@ -60,10 +60,7 @@ at_own_place() { # window id
 holds_own_place() { [ $((area_x + 214 + 870)) -le $((area_x + area_w)) ] && [ $((300 + 597)) -le $((area_y + area_h)) ]; }
 
 bk_fill_game_folder "$assets" "$work"
-(cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
-game_pid=$!
-wait_for 100 shown '^Brambleknot$'
-main=$(window '^Brambleknot$')
+start_game
 check "main window shown" test -n "$main"
 [ -n "$main" ] || exit 1
 sleep 1

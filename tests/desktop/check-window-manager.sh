@@ -13,15 +13,10 @@ restore_display() { setxkbmap us; }
 source "$(dirname "$0")/lib.sh"
 hidden() { ! shown "$1"; }
 
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 50 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+start_openbox
 
 bk_fill_game_folder "$assets" "$work"
-(cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
-game_pid=$!
-wait_for 100 shown '^Brambleknot$'
-main=$(window '^Brambleknot$')
+start_game
 check "main window shown" test -n "$main"
 [ -n "$main" ] || exit 1
 sleep 0.5

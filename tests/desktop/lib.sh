@@ -23,3 +23,14 @@ check() { # description command...
 }
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 shown() { [ -n "$(window "$1")" ]; }
+start_openbox() { # [openbox's options]: once it manages the display
+  openbox "$@" >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for 50 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+start_game() { # [its options]: in $work, its main window's id in $main
+  (cd "$work" && exec "$game" "$@") >>"$work/game.log" 2>&1 &
+  game_pid=$!
+  wait_for 100 shown '^Brambleknot$' || true
+  main=$(window '^Brambleknot$')
+}
