@@ -8,3 +8,6 @@
 void QuietenAlsa() {}
 
 void NameTheStreamForTheSoundServer() {}
+
+// The page has no end that a thread could outlive: the tab closes it.
+void EndWithTheSoundLeftBehind() {}
