@@ -273,6 +273,11 @@ void AudioDevice::Dispose(std::function<void()> free)
         free();
 }
 
+int AudioDevice::MixerVolume(int percent)
+{
+    return percent * MixingVolume / 100;
+}
+
 // Every opening of the output starts the mixer afresh.
 void AudioDevice::SetUpMixer()
 {

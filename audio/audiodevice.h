@@ -45,6 +45,10 @@ public:
     AudioDevice();
     ~AudioDevice() override;
 
+    // The mixer's volume for a player's `percent`: full volume keeps the
+    // headroom that the music and a crash sound need to sound together.
+    static int MixerVolume(int percent);
+
     // The SDL driver that carries the sound, for example "pulseaudio",
     // "alsa" or "dummy"; found by opening the output. Empty while an opening
     // is out.

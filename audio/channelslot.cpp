@@ -101,5 +101,5 @@ void ChannelSlot::SetVolume(int percent)
 
 void ChannelSlot::GiveVolume() const
 {
-    Mix_Volume(channel_, volume_ * MIX_MAX_VOLUME / 100);
+    Mix_Volume(channel_, AudioDevice::MixerVolume(volume_));
 }

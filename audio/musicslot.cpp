@@ -111,7 +111,7 @@ void MusicSlot::SetVolume(int percent)
 
 void MusicSlot::GiveVolume() const
 {
-    Mix_VolumeMusic(volume_ * MIX_MAX_VOLUME / 100);
+    Mix_VolumeMusic(AudioDevice::MixerVolume(volume_));
 }
 
 // The halt reports an end, which Running() declares stale. A song that

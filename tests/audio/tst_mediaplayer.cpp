@@ -490,7 +490,7 @@ void TestMediaPlayer::volumeChangesOnlyTheLoudness()
     const qint64 pause = clock.elapsed() - paused;
     player->Pause();
     if (music)
-        QCOMPARE(Mix_VolumeMusic(-1), 70 * MIX_MAX_VOLUME / 100);
+        QCOMPARE(Mix_VolumeMusic(-1), AudioDevice::MixerVolume(70));
     QCOMPARE(notifications_, 0);
 
     QVERIFY(MsUntilNextNotification() >= 0);
@@ -499,7 +499,7 @@ void TestMediaPlayer::volumeChangesOnlyTheLoudness()
     ExpectNoNotificationWithin(300);
     player->Play();
     if (music)
-        QCOMPARE(Mix_VolumeMusic(-1), 70 * MIX_MAX_VOLUME / 100);
+        QCOMPARE(Mix_VolumeMusic(-1), AudioDevice::MixerVolume(70));
     QVERIFY(MsUntilNextNotification() >= 0);
 }
 

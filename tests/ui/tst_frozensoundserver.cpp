@@ -119,7 +119,13 @@ void TestFrozenSoundServer::cleanupTestCase()
 {
     if (server_.state() == QProcess::NotRunning)
         return;
+    // The threads a stopped server held go on now: they finish with a live
+    // server first. SDL's PulseAudio hot-plug thread, started by an opening
+    // that ends while the server is going away, fails an assertion in
+    // libpulse and aborts the process.
     SignalServer(SIGCONT);
+    QTest::qWaitFor([&] { return SinkInputs().has_value(); }, 10000);
+    QTest::qWait(500);
     server_.terminate();
     server_.waitForFinished();
 }
