@@ -15,6 +15,7 @@
 #include "modalbox.h"
 #include "pausecover.h"
 #include "unit2.h"
+#include "waitms.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -287,6 +288,9 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     QWidget::closeEvent(event);
+    // The program ends with the window: a handler that still waits does
+    // not go on.
+    EndWaits();
     emit Closed();
 }
 
