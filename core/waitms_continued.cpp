@@ -60,11 +60,16 @@ void ResumeTop()
         ResumeNextPass();
 }
 
+void Keep(WaitStack::WaitId id, std::function<void()> rest, std::unique_ptr<TimerSlot> countdown = nullptr)
+{
+    Waits().push_back(std::make_unique<Waiting>(Waiting{id, std::move(rest), std::move(countdown)}));
+}
+
 } // namespace
 
 WaitStack::WaitId WaitStack::Begin(std::function<void()> rest)
 {
-    Waits().push_back(std::make_unique<Waiting>(Waiting{++lastId, std::move(rest), nullptr}));
+    Keep(++lastId, std::move(rest));
     return lastId;
 }
 
@@ -83,11 +88,10 @@ void WaitStack::End(WaitId id)
 // be armed fails as its handler's step and leaves no wait behind.
 void WaitMs(TimeSource& time, std::int32_t ms, std::function<void()> then)
 {
-    const WaitStack::WaitId id = lastId + 1;
+    const WaitStack::WaitId id = ++lastId;
     std::unique_ptr<TimerSlot> countdown = time.CreateTimer([id] { WaitStack::End(id); });
     countdown->Start(std::max<std::int32_t>(ms, 1));
-    WaitStack::Begin(std::move(then));
-    Waits().back()->countdown = std::move(countdown);
+    Keep(id, std::move(then), std::move(countdown));
 }
 
 void EndWaits()
