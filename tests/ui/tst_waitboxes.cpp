@@ -67,6 +67,7 @@ private slots:
     void helpBoxesOneAfterTheOtherWhileTheGameGoesOn();
     void boxInTheRestartWaitHoldsItsLastStep_data();
     void boxInTheRestartWaitHoldsItsLastStep();
+    void failuresReportedInARowShowOneAfterTheOther();
     void closedWindowLeavesEveryRestUndone();
 };
 
@@ -121,6 +122,27 @@ void TestWaitBoxes::boxInTheRestartWaitHoldsItsLastStep()
     f.time.Advance(10);
     QTRY_COMPARE(game.Phase(), GamePhase::Running);
     QVERIFY(!game.TickerAt(Game::TH3).Enabled());
+    SetFailureReporter(before);
+}
+
+// As the failures held back at start-up are reported: the boxes come one
+// after the other, the first reported first, the game going on behind them.
+void TestWaitBoxes::failuresReportedInARowShowOneAfterTheOther()
+{
+    const FailureReporter before =
+        SetFailureReporter([](const QString& text) { ShowErrorBox(ApplicationTitle(), text); });
+    MainWindowFixture f;
+    StartFenced(f);
+    Ticker report(f.time, 300, true, [&] {
+        report.SetEnabled(false);
+        for (const char* text : {"Erster Fehler", "Zweiter Fehler"})
+            RunReportingFailures([text] { throw Failure(QString::fromLatin1(text)); });
+    });
+    BoxCloser closer(f, 2);
+    f.time.Advance(300);
+    QTRY_COMPARE(closer.texts, (QStringList{"Erster Fehler.", "Zweiter Fehler."}));
+    QCOMPARE(closer.phases, QList<GamePhase>(2, GamePhase::Running));
+    QCOMPARE(f.form1->State().Elapsed, 4);
     SetFailureReporter(before);
 }
 
