@@ -6,8 +6,6 @@
 #include "mediaplayer.h"
 #include "waitms.h"
 
-#include <QScopeGuard>
-
 namespace {
 const QString Mp3 = QStringLiteral(".mp3");
 }
@@ -58,15 +56,14 @@ void Jukebox::ChangeSong(std::optional<SongRow> (*table)(std::int32_t), JukeboxS
         screen_.SetSongCaption(QString::fromLatin1(row->title));
     }
     screen_.ReleaseButtonFocus(clicked);
-    {
-        ++changesWaiting_;
-        const auto waited = qScopeGuard([this] { --changesWaiting_; });
-        WaitMs(time_, 100);
-    }
-    music_.Open();
-    if (changesWaiting_ > 0)
-        music_.SetNotify(music_.Notify()); // the loop stays; only this play's wish follows it
-    music_.Play();
+    ++changesWaiting_;
+    WaitMs(time_, 100, [this] {
+        --changesWaiting_;
+        music_.Open();
+        if (changesWaiting_ > 0)
+            music_.SetNotify(music_.Notify()); // the loop stays; only this play's wish follows it
+        music_.Play();
+    });
 }
 
 // The file is named for the next open; the title is the caller's to show.

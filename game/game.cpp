@@ -144,12 +144,13 @@ void Game::BBNeuClick()
     screen_.SetLevelColour(clBlack);
     screen_.SetLevelCaption(tr("Stufe 1"));
     ++restartWaits_;
-    WaitMs(time_, 1000);
-    --restartWaits_;
-    for (const Level& level : LevelSchedule)
-        TickerOf(level.ticker).SetEnabled(false);
-    if (restartWaits_ == 0 && std::exchange(pause_, Pause::Off) == Pause::AfterTheWait && state_.Running)
-        SetPaused(true);
+    WaitMs(time_, 1000, [this] {
+        --restartWaits_;
+        for (const Level& level : LevelSchedule)
+            TickerOf(level.ticker).SetEnabled(false);
+        if (restartWaits_ == 0 && std::exchange(pause_, Pause::Off) == Pause::AfterTheWait && state_.Running)
+            SetPaused(true);
+    });
 }
 
 void Game::DrawPlacedMovers()

@@ -3,6 +3,8 @@
 
 #include "errorbox.h"
 
+#include "modalbox.h"
+
 #include <QMessageBox>
 
 QString ErrorBoxText(const QString& failureText)
@@ -14,6 +16,5 @@ QString ErrorBoxText(const QString& failureText)
 
 void ShowErrorBox(const QString& title, const QString& failureText)
 {
-    QMessageBox box(QMessageBox::Critical, title, ErrorBoxText(failureText), QMessageBox::Ok);
-    box.exec();
+    ShowModalBox(new QMessageBox(QMessageBox::Critical, title, ErrorBoxText(failureText), QMessageBox::Ok));
 }

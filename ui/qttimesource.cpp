@@ -4,6 +4,7 @@
 #include "qttimesource.h"
 
 #include "failure.h"
+#include "waitms.h"
 
 #include <QCoreApplication>
 #include <QTimerEvent>
@@ -37,7 +38,11 @@ QtTimeSource::QtTimeSource()
     clock_.start();
 }
 
-QtTimeSource::~QtTimeSource() = default;
+// A wait's countdown is this time's: no wait outlives it.
+QtTimeSource::~QtTimeSource()
+{
+    EndWaits();
+}
 
 // Milliseconds of the monotonic clock, like a system tick counter.
 std::uint32_t QtTimeSource::TickCount()

@@ -12,8 +12,10 @@
 #include "highscorelist.h"
 #include "inputrouter.h"
 #include "keyrepeat.h"
+#include "modalbox.h"
 #include "pausecover.h"
 #include "unit2.h"
+#include "waitms.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -238,16 +240,18 @@ void TForm1::BHilfeSpielClick()
              BHilfeSpiel);
 }
 
-// One modal box per text, centred on the screen; the game goes on behind them.
+// One modal box per text, centred on the screen, the next one once the one
+// before is closed; the game goes on behind them.
 void TForm1::ShowHelp(const QStringList& texts, QWidget* helpButton)
 {
-    for (const QString& text : texts) {
-        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
-        box.exec();
+    if (texts.isEmpty()) {
+        ReleaseFocus(helpButton);
+        return;
     }
-    ReleaseFocus(helpButton);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, ApplicationTitle(), texts.first(), QMessageBox::Ok);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+    ShowModalBox(box, [this, rest = texts.mid(1), helpButton] { ShowHelp(rest, helpButton); });
 }
 
 void TForm1::LBAnzeigeEnter()
@@ -284,6 +288,9 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     QWidget::closeEvent(event);
+    // The program ends with the window: a handler that still waits does
+    // not go on.
+    EndWaits();
     emit Closed();
 }
 

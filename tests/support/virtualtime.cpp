@@ -3,6 +3,8 @@
 
 #include "virtualtime.h"
 
+#include "waitms.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -38,7 +40,11 @@ private:
 
 VirtualTime::VirtualTime(std::uint32_t startTick) : startTick_(startTick) {}
 
-VirtualTime::~VirtualTime() = default;
+// A wait's countdown is this time's: no wait outlives it.
+VirtualTime::~VirtualTime()
+{
+    EndWaits();
+}
 
 std::uint32_t VirtualTime::TickCount()
 {

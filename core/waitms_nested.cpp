@@ -3,7 +3,9 @@
 
 #include "waitms.h"
 
-void WaitMs(TimeSource& time, std::int32_t ms)
+// The difference is taken modulo 2^32, so a wrap of the counter during the
+// wait does no harm.
+void WaitMs(TimeSource& time, std::int32_t ms, std::function<void()> then)
 {
     const std::uint32_t start = time.TickCount();
     std::uint32_t now = 0;
@@ -11,4 +13,8 @@ void WaitMs(TimeSource& time, std::int32_t ms)
         now = time.TickCount();
         time.ProcessMessages();
     } while (static_cast<std::int32_t>(now - start) < ms);
+    if (then)
+        then();
 }
+
+void EndWaits() {}
