@@ -8,6 +8,7 @@
 #include "failurerecorder.h"
 #include "fakemediaplayer.h"
 #include "fakescreen.h"
+#include "fieldchecks.h"
 #include "game.h"
 #include "jukebox.h"
 #include "ticker.h"
@@ -67,11 +68,7 @@ struct Match {
         game.DrawWalls();
         game.PlaceMovers();
         game.BStartClick();
-        Playfield& field = Game::ForTests(game).Field();
-        field.DrawBox(85, 185, 90, 235, clGray, clGray);
-        field.DrawBox(130, 185, 135, 235, clGray, clGray);
-        field.DrawBox(90, 185, 130, 190, clGray, clGray);
-        field.DrawBox(90, 230, 130, 235, clGray, clGray);
+        FenceTheStartPlace(Game::ForTests(game).Field());
     }
     bool LevelTickerOn() { return game.TickerAt(Game::TH3).Enabled(); }
 };

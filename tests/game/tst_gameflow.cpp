@@ -57,18 +57,11 @@ struct Match {
                 game.TickerAt(Game::TH4).Enabled(), game.TickerAt(Game::TH5).Enabled(), game.TickerAt(Game::TH6).Enabled()};
     }
 
-    // The first game, with a 5-pixel gray fence 10 pixels around the square:
-    // the bouncing movers turn back at it and the chasers wait at it, so the
-    // square lives as long as it stands still, and walking 15 pixels left
-    // crashes it.
+    // The first game, the square fenced in (FenceTheStartPlace).
     void StartFenced()
     {
         game.BStartClick();
-        Playfield& field = Game::ForTests(game).Field();
-        field.DrawBox(85, 185, 90, 235, clGray, clGray);
-        field.DrawBox(130, 185, 135, 235, clGray, clGray);
-        field.DrawBox(90, 185, 130, 190, clGray, clGray);
-        field.DrawBox(90, 230, 130, 235, clGray, clGray);
+        FenceTheStartPlace(Game::ForTests(game).Field());
     }
 
     // The first game with every mover standing still.
