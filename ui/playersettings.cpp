@@ -37,9 +37,12 @@ void PlayerSettings::ToggleFullScreen()
 void PlayerSettings::StepVolume(Sound sound, int steps)
 {
     int& volume = sound == Sound::Music ? values_.musicVolume : values_.crashSoundVolume;
-    volume = std::clamp(volume + steps * PlayerSettingValues::VolumeStep, 0, 100);
-    GiveVolumes();
-    store_.Save(values_);
+    const int before = std::exchange(volume, std::clamp(volume + steps * PlayerSettingValues::VolumeStep, 0, 100));
+    // A held key repeats at the end of the scale: nothing to give or keep.
+    if (volume != before) {
+        GiveVolumes();
+        store_.Save(values_);
+    }
     notice_.Tell(VolumeText(sound));
 }
 
